@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game_host.h"
+#include "game_state.h"
+
+#include <string_view>
+
+namespace tumblo {
+
+inline constexpr std::string_view ErrorCaption = "Fehler";
+inline constexpr std::string_view OpenFailedText = "Konnte Datei nicht öffnen!";
+inline constexpr std::string_view SaveFailedText = "Konnte Datei nicht speichern!";
+
+// Makes `level` the current level: both grids, cursor home, nothing picked up.
+void startLevel(GameState& state, const TLevel& level);
+
+// Asks for a level file, starts it and redraws. Cancelled or unreadable:
+// nothing changes.
+void Levelffnen1Click(GameState& state, GameHost& host);
+
+// Asks for a file name and writes the grid being edited as a level file.
+void Levelspeichernunter1Click(const GameState& state, GameHost& host);
+
+} // namespace tumblo

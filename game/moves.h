@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game_host.h"
+#include "game_state.h"
+
+#include <cstdint>
+
+namespace tumblo {
+
+// Virtual-key codes of the keys that mean something to the game.
+namespace vk {
+inline constexpr std::uint16_t Space = 32;
+inline constexpr std::uint16_t Left = 37;
+inline constexpr std::uint16_t Up = 38;
+inline constexpr std::uint16_t Right = 39;
+inline constexpr std::uint16_t Down = 40;
+} // namespace vk
+
+inline constexpr std::string_view WinText = "Glückwunsch! Sie haben das Level gelöst !!!";
+inline constexpr std::string_view WinCaption = "Gewonnen";
+
+// One key press: move the cursor, pick up or put down, or push the picked-up
+// stone; then settle, count and, with no stone left, run the win sequence.
+// Any other key runs only the settling, the count and the final redraw.
+// Does nothing at all in editor mode.
+void FormKeyDown(GameState& state, GameHost& host, std::uint16_t key);
+
+// Back to the level's start layout, cursor home, nothing picked up.
+void Neustart1Click(GameState& state, GameHost& host);
+
+} // namespace tumblo

@@ -1,0 +1,115 @@
+#include "rules.h"
+
+#include <cstdlib>
+
+namespace tumblo {
+
+namespace {
+
+bool isCursorCell(const GameState& state, int col, int row) {
+    return col == state.CursorCol && row == state.CursorRow;
+}
+
+// One pass over the columns, each walked from the bottom up, so a stack of
+// stones above a gap comes down exactly one row. Returns whether anything
+// moved.
+bool gravityPass(GameState& state) {
+    TLevel& board = state.Board;
+    bool moved = false;
+    for (int col = 1; col <= Columns; ++col) {
+        for (int row = Rows - 1; row >= 1; --row) {
+            if (board.at(col, row + 1) == Blank && isStone(board.at(col, row))) {
+                board.at(col, row + 1) = board.at(col, row);
+                board.at(col, row) = Blank;
+                moved = true;
+                // The picked-up stone fell away from under the cursor: the
+                // selection goes with it rather than stay on whatever
+                // takes the cell's place.
+                if (state.Selected && isCursorCell(state, col, row)) {
+                    state.Selected = false;
+                }
+            }
+        }
+    }
+    return moved;
+}
+
+// Would the neighbour check of (col, row) blank the cursor's cell?
+bool checkReachesCursor(const GameState& state, int col, int row) {
+    if (isCursorCell(state, col, row)) {
+        return true;
+    }
+    const int distance = std::abs(state.CursorCol - col) + std::abs(state.CursorRow - row);
+    return distance == 1 &&
+           state.Board.at(state.CursorCol, state.CursorRow) == state.Board.at(col, row);
+}
+
+// Column by column, top to bottom: each stone takes its matching neighbours
+// with it at the moment the pass reaches it. Blanks written earlier in the
+// pass count at once.
+void dissolvePass(GameState& state, GameHost& host) {
+    for (int col = 1; col <= Columns; ++col) {
+        for (int row = 1; row <= Rows; ++row) {
+            if (!isStone(state.Board.at(col, row))) {
+                continue;
+            }
+            const bool reachesCursor = checkReachesCursor(state, col, row);
+            neighbourCheck(state, col, row);
+            if (state.Dissolved) {
+                state.Board.at(col, row) = Blank;
+                if (reachesCursor) {
+                    state.Selected = false;
+                }
+                host.playEffect(Effect::solve);
+            }
+        }
+    }
+}
+
+int countFallingStones(const TLevel& board) {
+    int count = 0;
+    for (int row = 1; row < Rows; ++row) {
+        for (int col = 1; col <= Columns; ++col) {
+            if (isStone(board.at(col, row)) && board.at(col, row + 1) == Blank) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+void neighbourCheck(GameState& state, int col, int row) {
+    TLevel& board = state.Board;
+    state.ProbeCode = board.at(col, row);
+    state.Dissolved = false;
+    const auto visit = [&](int c, int r) {
+        if (c < 1 || c > Columns || r < 1 || r > Rows) {
+            return;
+        }
+        if (board.at(c, r) == state.ProbeCode) {
+            board.at(c, r) = Blank;
+            state.Dissolved = true;
+        }
+    };
+    visit(col, row - 1);
+    visit(col, row + 1);
+    visit(col - 1, row);
+    visit(col + 1, row);
+}
+
+void falldown(GameState& state, GameHost& host) {
+    for (;;) {
+        while (gravityPass(state)) {
+        }
+        host.drawlevel(state.Board);
+        dissolvePass(state, host);
+        host.drawlevel(state.Board);
+        if (countFallingStones(state.Board) == 0) {
+            return;
+        }
+    }
+}
+
+} // namespace tumblo

@@ -1,0 +1,33 @@
+#include "key_names.h"
+
+#include "moves.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+namespace tumblo {
+
+std::optional<std::uint16_t> parseKey(std::string_view word) {
+    static constexpr std::array<std::pair<std::string_view, std::uint16_t>, 5> names{{
+        {"SPACE", vk::Space},
+        {"LEFT", vk::Left},
+        {"UP", vk::Up},
+        {"RIGHT", vk::Right},
+        {"DOWN", vk::Down},
+    }};
+    for (const auto& [name, code] : names) {
+        if (word == name) {
+            return code;
+        }
+    }
+    std::uint16_t code = 0;
+    const auto end = word.data() + word.size();
+    const auto [ptr, error] = std::from_chars(word.data(), end, code);
+    if (word.empty() || error != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return code;
+}
+
+} // namespace tumblo

@@ -1,0 +1,27 @@
+#include "printing_host.h"
+
+namespace tumblo {
+
+void PrintingHost::drawlevel(const TLevel&) {
+    out_ << "redraw\n";
+}
+
+void PrintingHost::playEffect(Effect effect) {
+    out_ << "sound " << effectAlias(effect) << '\n';
+}
+
+void PrintingHost::showMessage(std::string_view, std::string_view caption, MessageIcon) {
+    out_ << "message " << caption << '\n';
+}
+
+std::optional<std::string> PrintingHost::askOpenFileName() {
+    out_ << "dialog open\n";
+    return std::nullopt;
+}
+
+std::optional<std::string> PrintingHost::askSaveFileName() {
+    out_ << "dialog save\n";
+    return std::nullopt;
+}
+
+} // namespace tumblo

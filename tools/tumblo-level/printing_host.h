@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game_host.h"
+
+#include <ostream>
+
+namespace tumblo {
+
+// A window stand-in that writes each event on its own line and cancels every
+// dialog, so a key sequence can be replayed without a screen.
+class PrintingHost final : public GameHost {
+  public:
+    explicit PrintingHost(std::ostream& out) : out_(out) {}
+
+    void drawlevel(const TLevel& level) override;
+    void playEffect(Effect effect) override;
+    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+    std::optional<std::string> askOpenFileName() override;
+    std::optional<std::string> askSaveFileName() override;
+
+  private:
+    std::ostream& out_;
+};
+
+} // namespace tumblo
