@@ -1,0 +1,104 @@
+#include "jpeg_decoder.h"
+
+#include <csetjmp>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace tumblo {
+
+namespace {
+
+// Larger pictures are refused rather than allocated: no tile sheet or
+// picture of ours comes near this.
+constexpr long long MaxPixels = 64LL * 1024 * 1024;
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf escape;
+};
+
+[[noreturn]] void leaveDecoder(j_common_ptr info) {
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    std::longjmp(errors->escape, 1);
+}
+
+void stayQuiet(j_common_ptr) {}
+
+std::uint8_t fromCmyk(int ink, int black, bool inverted) {
+    // Adobe writes CMYK inverted (0 = full ink).
+    return inverted ? static_cast<std::uint8_t>(ink * black / 255)
+                    : static_cast<std::uint8_t>((255 - ink) * (255 - black) / 255);
+}
+
+// Everything after the source is set: header, size check, scanlines.
+// Kept free of objects with destructors, because libjpeg leaves by longjmp.
+void readPicture(jpeg_decompress_struct& info, JpegPicture& picture) {
+    jpeg_read_header(&info, TRUE);
+    if (static_cast<long long>(info.image_width) * info.image_height > MaxPixels) {
+        ERREXIT1(&info, JERR_IMAGE_TOO_BIG, 0);
+    }
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&info);
+
+    picture.width = static_cast<int>(info.output_width);
+    picture.height = static_cast<int>(info.output_height);
+    picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
+    // From libjpeg's own pool, so a longjmp out of here frees it too.
+    JSAMPARRAY line = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                info.output_width * info.output_components, 1);
+    while (info.output_scanline < info.output_height) {
+        const auto y = info.output_scanline;
+        jpeg_read_scanlines(&info, line, 1);
+        std::uint8_t* out = picture.rgb.data() + static_cast<std::size_t>(y) * picture.width * 3;
+        for (int x = 0; x < picture.width; ++x) {
+            if (cmyk) {
+                const JSAMPLE* p = &line[0][static_cast<std::size_t>(x) * 4];
+                const bool inverted = info.saw_Adobe_marker;
+                out[3 * x] = fromCmyk(p[0], p[3], inverted);
+                out[3 * x + 1] = fromCmyk(p[1], p[3], inverted);
+                out[3 * x + 2] = fromCmyk(p[2], p[3], inverted);
+            } else {
+                out[3 * x] = line[0][3 * x];
+                out[3 * x + 1] = line[0][3 * x + 1];
+                out[3 * x + 2] = line[0][3 * x + 2];
+            }
+        }
+    }
+    jpeg_finish_decompress(&info);
+}
+
+template <typename SetSource> JpegDecodeResult decode(SetSource setSource) {
+    JpegDecodeResult result;
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = leaveDecoder;
+    errors.base.output_message = stayQuiet;
+    if (setjmp(errors.escape) != 0) {
+        result.error = errors.base.msg_code;
+        result.picture = {};
+        jpeg_destroy_decompress(&info);
+        return result;
+    }
+    jpeg_create_decompress(&info);
+    setSource(info);
+    readPicture(info, result.picture);
+    jpeg_destroy_decompress(&info);
+    return result;
+}
+
+} // namespace
+
+JpegDecodeResult decodeJpeg(std::FILE* file) {
+    return decode([file](jpeg_decompress_struct& info) { jpeg_stdio_src(&info, file); });
+}
+
+JpegDecodeResult decodeJpeg(std::span<const std::uint8_t> bytes) {
+    return decode([bytes](jpeg_decompress_struct& info) {
+        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    });
+}
+
+} // namespace tumblo
