@@ -1,0 +1,37 @@
+#include "editor.h"
+
+namespace tumblo {
+
+void EditorModus1Click(GameState& state, GameHost& host) {
+    if (state.EditorMode) {
+        state.StartBoard = state.Board;
+    } else {
+        state.Selected = false;
+    }
+    state.EditorMode = !state.EditorMode;
+    host.drawlevel(state.Board);
+}
+
+void PaintBox1MouseDown(GameState& state, GameHost& host, int x, int y) {
+    if (!state.EditorMode) {
+        return;
+    }
+    for (int i = 0; i < PaletteEntries; ++i) {
+        if (x >= PaletteLeft && x <= PaletteLeft + CellSize && y >= PalettePitch * i &&
+            y <= PalettePitch * i + CellSize) {
+            state.PaletteIndex = i;
+            host.drawlevel(state.Board);
+        }
+    }
+    for (int row = 1; row <= Rows; ++row) {
+        for (int col = 1; col <= Columns; ++col) {
+            if (x >= (col - 1) * CellSize && x <= col * CellSize && y >= (row - 1) * CellSize &&
+                y <= row * CellSize) {
+                state.Board.at(col, row) = codeOfTile(state.PaletteIndex);
+                host.drawlevel(state.Board);
+            }
+        }
+    }
+}
+
+} // namespace tumblo
