@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game_host.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace tumblo {
+
+// Stands in for the window: writes every call into `calls` ("redraw",
+// "sound solve", "message Gewonnen", "dialog open", ...) and answers the
+// dialogs from queues (empty queue: cancelled).
+class RecordingHost final : public GameHost {
+  public:
+    std::vector<std::string> calls;
+    std::vector<TLevel> redrawn;
+    std::string lastMessageText;
+    MessageIcon lastMessageIcon = MessageIcon::information;
+    std::deque<std::string> openAnswers;
+    std::deque<std::string> saveAnswers;
+
+    void drawlevel(const TLevel& level) override {
+        calls.emplace_back("redraw");
+        redrawn.push_back(level);
+    }
+    void playEffect(Effect effect) override {
+        calls.push_back("sound " + std::string(effectAlias(effect)));
+    }
+    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override {
+        calls.push_back("message " + std::string(caption));
+        lastMessageText = text;
+        lastMessageIcon = icon;
+    }
+    std::optional<std::string> askOpenFileName() override {
+        calls.emplace_back("dialog open");
+        return answer(openAnswers);
+    }
+    std::optional<std::string> askSaveFileName() override {
+        calls.emplace_back("dialog save");
+        return answer(saveAnswers);
+    }
+
+  private:
+    static std::optional<std::string> answer(std::deque<std::string>& answers) {
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        auto name = answers.front();
+        answers.pop_front();
+        return name;
+    }
+};
+
+using Calls = std::vector<std::string>;
+
+} // namespace tumblo
