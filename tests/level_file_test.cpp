@@ -1,0 +1,292 @@
+#include "level_commands.h"
+#include "level_file.h"
+
+#include "level_printer.h"
+#include "recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+using namespace tumblo;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every cell "x", so cells a file does not write stand out.
+TLevel filled() {
+    TLevel level;
+    for (auto& row : level.rows) {
+        row.fill('x');
+    }
+    return level;
+}
+
+TLevel readFrom(const std::string& bytes) {
+    std::istringstream in(bytes);
+    TLevel level = filled();
+    readLevel(in, level);
+    return level;
+}
+
+void setRow(TLevel& level, int row, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        level.at(static_cast<int>(i) + 1, row) = static_cast<CellCode>(text[i]);
+    }
+}
+
+std::string lines(int count, std::string_view end) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) {
+        bytes += std::string(10, static_cast<char>('A' + i));
+        bytes += end;
+    }
+    return bytes;
+}
+
+// Rows 1..count of letters A, B, ...; the rest as filled().
+TLevel letterRows(int count) {
+    TLevel level = filled();
+    for (int i = 0; i < count; ++i) {
+        setRow(level, i + 1, std::string(10, static_cast<char>('A' + i)));
+    }
+    return level;
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    TLevel expected;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::vector<ReadCase> readCases() {
+    std::vector<ReadCase> cases;
+    cases.push_back({"CanonicalCrLf", lines(12, "\r\n"), letterRows(12)});
+    cases.push_back({"CrOnly", lines(12, "\r"), letterRows(12)});
+    cases.push_back({"NoEndAfterLastLine", lines(12, "\r\n").substr(0, 142), letterRows(12)});
+    cases.push_back({"ThirteenthLineIgnored", lines(13, "\r\n"), letterRows(12)});
+    cases.push_back({"ElevenLinesLeaveRowTwelve", lines(11, "\r\n"), letterRows(11)});
+    cases.push_back({"EmptyFile", "", filled()});
+    {
+        TLevel expected = filled();
+        setRow(expected, 1, "AAA\nBBB\nCC");
+        cases.push_back({"LfOnlyFillsRowOneWithLfCodes", "AAA\nBBB\nCCC\n", expected});
+    }
+    {
+        TLevel expected = filled();
+        setRow(expected, 1, "12345678");
+        setRow(expected, 2, "BBBBBBBBBB");
+        cases.push_back({"ShortLineLeavesTheRest", "12345678\r\nBBBBBBBBBB\r\n", expected});
+    }
+    {
+        TLevel expected = filled();
+        setRow(expected, 1, "0123456789");
+        setRow(expected, 2, "BBBBBBBBBB");
+        cases.push_back({"LongLineCutAtTen", "0123456789abcd\r\nBBBBBBBBBB\r\n", expected});
+    }
+    {
+        TLevel expected = letterRows(2);
+        setRow(expected, 3, "CCCC");
+        cases.push_back({"CtrlZEndsTheFile",
+                         lines(2, "\r\n") +
+                             "CCCC\x1a"
+                             "CC\r\n" +
+                             lines(4, "\r\n"),
+                         expected});
+    }
+    {
+        TLevel expected = filled();
+        setRow(expected, 1, "AAAAAAAAAA");
+        setRow(expected, 3, "CCCCCCCCCC");
+        cases.push_back({"CrCrLfMakesAnEmptyLine", "AAAAAAAAAA\r\r\nCCCCCCCCCC\r\n", expected});
+    }
+    {
+        TLevel expected = filled();
+        setRow(expected, 1, "A");
+        setRow(expected, 2, "\nB");
+        cases.push_back({"LfAfterTheLineEndBelongsToIt", "A\r\n\nB\r\n", expected});
+    }
+    {
+        TLevel expected = filled();
+        setRow(expected, 1, std::string("\0\xff\x01#", 4));
+        cases.push_back({"AnyByteIsACode", std::string("\0\xff\x01#\r\n", 6), expected});
+    }
+    return cases;
+}
+
+class LevelReader : public ::testing::TestWithParam<ReadCase> {};
+
+} // namespace
+
+TEST_P(LevelReader, FillsTheRowsItHasLines) {
+    EXPECT_EQ(readFrom(GetParam().bytes), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LevelReader, ::testing::ValuesIn(readCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+class LevelFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("tumblo-files-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+
+    std::string read(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    std::vector<std::string> folderContents() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+    GameState state;
+    RecordingHost host;
+};
+
+} // namespace
+
+TEST_F(LevelFiles, SaveWritesTheCanonicalBytesAndOpenReadsThemBack) {
+    state.Board = DefaultLevel;
+    state.Board.at(1, 1) = '8';
+    host.saveAnswers.push_back(path("saved.rlv"));
+    Levelspeichernunter1Click(state, host);
+    EXPECT_EQ(host.calls, (Calls{"dialog save"}));
+
+    const std::string bytes = read("saved.rlv");
+    ASSERT_EQ(bytes.size(), CanonicalFileSize);
+    EXPECT_EQ(bytes.substr(0, 12), "8 ######  \r\n");
+    EXPECT_EQ(bytes.substr(132), " #########\r\n");
+    EXPECT_EQ(folderContents(), (std::vector<std::string>{"saved.rlv"}));
+
+    const auto loaded = loadLevelFile(path("saved.rlv"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(*loaded, state.Board);
+    const auto again = levelFileBytes(*loaded);
+    EXPECT_EQ(std::string(again.begin(), again.end()), bytes);
+}
+
+TEST_F(LevelFiles, SaveReplacesAnOldFileKeepingItsPermissions) {
+    write("old.rlv", "whatever was here");
+    fs::permissions(path("old.rlv"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(saveLevelFile(path("old.rlv"), DefaultLevel));
+    EXPECT_EQ(read("old.rlv").size(), CanonicalFileSize);
+    EXPECT_EQ(fs::status(path("old.rlv")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(folderContents(), (std::vector<std::string>{"old.rlv"}));
+}
+
+TEST_F(LevelFiles, FailedSaveSaysSoAndLeavesNothingBehind) {
+    // A folder under the target's name cannot be replaced by a file.
+    fs::create_directory(dir_ / "taken.rlv");
+    write("taken.rlv/inside", "keep me");
+    host.saveAnswers.push_back(path("taken.rlv"));
+    host.saveAnswers.push_back(path("no-such-folder/level.rlv"));
+    Levelspeichernunter1Click(state, host);
+    Levelspeichernunter1Click(state, host);
+
+    EXPECT_EQ(host.calls,
+              (Calls{"dialog save", "message Fehler", "dialog save", "message Fehler"}));
+    EXPECT_EQ(host.lastMessageText, "Konnte Datei nicht speichern!");
+    EXPECT_EQ(host.lastMessageIcon, MessageIcon::error);
+    EXPECT_EQ(read("taken.rlv/inside"), "keep me");
+    EXPECT_EQ(folderContents(), (std::vector<std::string>{"taken.rlv"}));
+}
+
+TEST_F(LevelFiles, CancelledSaveWritesNothing) {
+    Levelspeichernunter1Click(state, host);
+    EXPECT_EQ(host.calls, (Calls{"dialog save"}));
+    EXPECT_TRUE(folderContents().empty());
+}
+
+TEST_F(LevelFiles, OpenStartsTheLevelOnABlankBoard) {
+    write("short.rlv", "##########\r\n#  1 1   #\r\n");
+    state.Selected = true;
+    state.CursorCol = 2;
+    state.EditorMode = true;
+    state.PaletteIndex = 4;
+    host.openAnswers.push_back(path("short.rlv"));
+    Levelffnen1Click(state, host);
+
+    TLevel expected = TLevel::blank();
+    setRow(expected, 1, "##########");
+    setRow(expected, 2, "#  1 1   #");
+    EXPECT_EQ(state.Board, expected);
+    EXPECT_EQ(state.StartBoard, expected);
+    EXPECT_FALSE(state.Selected);
+    EXPECT_EQ(state.CursorCol, 5);
+    EXPECT_EQ(state.CursorRow, 6);
+    EXPECT_TRUE(state.EditorMode);
+    EXPECT_EQ(state.PaletteIndex, 4);
+    EXPECT_EQ(host.calls, (Calls{"dialog open", "redraw"}));
+}
+
+TEST_F(LevelFiles, OpenOfAnEmptyFileGivesAnEmptyBoard) {
+    write("empty.rlv", "");
+    host.openAnswers.push_back(path("empty.rlv"));
+    Levelffnen1Click(state, host);
+    EXPECT_EQ(state.Board, TLevel::blank());
+    EXPECT_EQ(state.StartBoard, TLevel::blank());
+}
+
+TEST_F(LevelFiles, UnopenableFilesChangeNothing) {
+    fs::create_directory(dir_ / "folder.rlv");
+    state.Board.at(3, 3) = '5';
+    state.Selected = true;
+    state.CursorCol = 9;
+    const GameState before = state;
+    for (const auto& name : {path("missing.rlv"), path("folder.rlv"), std::string("/dev/zero")}) {
+        host.openAnswers.push_back(name);
+        host.calls.clear();
+        Levelffnen1Click(state, host);
+        EXPECT_EQ(host.calls, (Calls{"dialog open", "message Fehler"})) << name;
+        EXPECT_EQ(host.lastMessageText, "Konnte Datei nicht öffnen!");
+        EXPECT_EQ(host.lastMessageIcon, MessageIcon::error);
+    }
+    EXPECT_EQ(state.Board, before.Board);
+    EXPECT_EQ(state.StartBoard, before.StartBoard);
+    EXPECT_TRUE(state.Selected);
+    EXPECT_EQ(state.CursorCol, 9);
+}
+
+TEST_F(LevelFiles, CancelledOpenChangesNothing) {
+    state.Board.at(3, 3) = '5';
+    const TLevel before = state.Board;
+    Levelffnen1Click(state, host);
+    EXPECT_EQ(host.calls, (Calls{"dialog open"}));
+    EXPECT_EQ(state.Board, before);
+}
+
+TEST_F(LevelFiles, HugeFileWithoutLineEndsReadsOnlyRowOne) {
+    write("huge.rlv", std::string(4 << 20, '7'));
+    const auto level = loadLevelFile(path("huge.rlv"));
+    ASSERT_TRUE(level);
+    EXPECT_EQ(countStones(*level), 10);
+}
