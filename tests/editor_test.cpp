@@ -1,0 +1,172 @@
+#include "editor.h"
+#include "moves.h"
+
+#include "level_printer.h"
+#include "recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+using namespace tumblo;
+
+namespace {
+
+using Cells = std::set<std::pair<int, int>>;
+
+struct PressCase {
+    int x, y;
+    Cells painted;    // (col, row) given the picked entry
+    int paletteAfter; // entry picked afterwards
+};
+
+void PrintTo(const PressCase& c, std::ostream* out) {
+    *out << "(" << c.x << ", " << c.y << ")";
+}
+
+const PressCase pressCases[] = {
+    {36, 50, {{1, 2}, {2, 2}}, 4},
+    {36, 36, {{1, 1}, {2, 1}, {1, 2}, {2, 2}}, 4},
+    {0, 0, {{1, 1}}, 4},
+    {360, 100, {{10, 3}}, 4},
+    {360, 432, {{10, 12}}, 4},
+    {420, 40, {}, 1},
+    {400, 0, {}, 0},
+    {436, 396, {}, 9},
+    {420, 38, {}, 4},
+    {420, 400, {}, 4},
+    {380, 50, {}, 4},
+    {450, 50, {}, 4},
+    {512, 431, {}, 4},
+};
+
+class EditorPress : public ::testing::TestWithParam<PressCase> {};
+
+} // namespace
+
+TEST_P(EditorPress, PaintsOrPicksByInclusiveBounds) {
+    const auto& c = GetParam();
+    GameState state;
+    state.Board = TLevel::blank();
+    state.EditorMode = true;
+    state.PaletteIndex = 4;
+    RecordingHost host;
+    PaintBox1MouseDown(state, host, c.x, c.y);
+
+    Cells painted;
+    for (int row = 1; row <= Rows; ++row) {
+        for (int col = 1; col <= Columns; ++col) {
+            if (state.Board.at(col, row) != Blank) {
+                EXPECT_EQ(state.Board.at(col, row), '3');
+                painted.insert({col, row});
+            }
+        }
+    }
+    EXPECT_EQ(painted, c.painted);
+    EXPECT_EQ(state.PaletteIndex, c.paletteAfter);
+    // One redraw for each cell painted or entry picked.
+    const std::size_t picks = c.paletteAfter != 4 || (c.x == 420 && c.y == 40) ? 1 : 0;
+    EXPECT_EQ(host.calls.size(), c.painted.size() + picks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, EditorPress, ::testing::ValuesIn(pressCases));
+
+TEST(Editor, EveryPaletteEntryPaintsItsCode) {
+    GameState state;
+    state.EditorMode = true;
+    RecordingHost host;
+    for (int entry = 0; entry < PaletteEntries; ++entry) {
+        PaintBox1MouseDown(state, host, 410, PalettePitch * entry + 10);
+        PaintBox1MouseDown(state, host, 10 + 36 * entry, 10);
+    }
+    EXPECT_EQ(state.Board.rows[0],
+              (std::array<CellCode, Columns>{'#', ' ', '1', '2', '3', '4', '5', '6', '7', '8'}));
+}
+
+TEST(Editor, PressesOutsideEditorModeDoNothing) {
+    GameState state;
+    RecordingHost host;
+    PaintBox1MouseDown(state, host, 10, 10);
+    PaintBox1MouseDown(state, host, 420, 40);
+    EXPECT_EQ(state.Board, DefaultLevel);
+    EXPECT_EQ(state.PaletteIndex, 0);
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST(Editor, PaintingChangesOnlyTheCell) {
+    // Two equal stones painted side by side over a gap: nothing falls or
+    // dissolves and no sound starts until play resumes.
+    GameState state;
+    state.EditorMode = true;
+    state.PaletteIndex = 2;
+    RecordingHost host;
+    PaintBox1MouseDown(state, host, 40, 40);
+    EXPECT_EQ(host.calls, (Calls{"redraw"}));
+    EXPECT_EQ(state.Board.at(2, 2), '1');
+    EXPECT_EQ(state.StartBoard, DefaultLevel);
+}
+
+TEST(Editor, SwitchingOnAndOffMakesThePositionTheStartLayout) {
+    GameState state;
+    state.Board.at(2, 4) = '5'; // as if play had changed the board
+    state.CursorCol = 3;
+    RecordingHost host;
+    EditorModus1Click(state, host);
+    EXPECT_TRUE(state.EditorMode);
+    EXPECT_EQ(state.StartBoard, DefaultLevel);
+    EditorModus1Click(state, host);
+    EXPECT_FALSE(state.EditorMode);
+    EXPECT_EQ(state.StartBoard, state.Board);
+    EXPECT_EQ(state.StartBoard.at(2, 4), '5');
+    EXPECT_EQ(state.CursorCol, 3);
+    EXPECT_EQ(host.calls, (Calls{"redraw", "redraw"}));
+}
+
+TEST(Editor, EnteringEndsTheSelectionAndKeepsThePickedEntry) {
+    GameState state;
+    state.CursorCol = 7;
+    state.CursorRow = 3;
+    state.Selected = true;
+    state.PaletteIndex = 6;
+    RecordingHost host;
+    EditorModus1Click(state, host);
+    EXPECT_FALSE(state.Selected);
+    EXPECT_EQ(state.PaletteIndex, 6);
+    EXPECT_EQ(state.CursorCol, 7);
+}
+
+TEST(Editor, KeysDoNothingAndRestartDropsThePainting) {
+    GameState state;
+    RecordingHost host;
+    EditorModus1Click(state, host);
+    state.PaletteIndex = 9;
+    PaintBox1MouseDown(state, host, 5, 5);
+    host.calls.clear();
+    for (std::uint16_t key : {vk::Space, vk::Left, vk::Up, vk::Right, vk::Down}) {
+        FormKeyDown(state, host, key);
+    }
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(state.Board.at(1, 1), '8');
+
+    Neustart1Click(state, host);
+    EXPECT_EQ(state.Board, DefaultLevel);
+    EXPECT_TRUE(state.EditorMode);
+}
+
+TEST(Editor, LeftLayoutSettlesAtTheFirstKey) {
+    GameState state;
+    state.Board = TLevel::blank();
+    RecordingHost host;
+    EditorModus1Click(state, host);
+    state.PaletteIndex = 3; // "2"
+    PaintBox1MouseDown(state, host, 10, 10);
+    PaintBox1MouseDown(state, host, 10, 50);
+    EditorModus1Click(state, host);
+    host.calls.clear();
+
+    FormKeyDown(state, host, 65);
+    // The pair falls to the floor, dissolves: the board is empty, so won.
+    EXPECT_EQ(host.calls[1], "sound solve");
+    EXPECT_EQ(host.calls[4], "sound win");
+}
