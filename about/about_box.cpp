@@ -9,12 +9,13 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+
+#include <utility>
 
 // Outside the namespace, as Qt's resource macro requires.
 static void initAboutResources() {
@@ -51,6 +52,7 @@ QPushButton* makeGlyphButton(const QString& name, const QString& caption, const 
     button->setObjectName(name);
     button->setIcon(iconFromGlyphStrip(QImage(glyph)));
     button->setIconSize(QSize(16, 16));
+    // The focused button, not only the default one, takes Enter.
     button->setAutoDefault(true);
     button->setGeometry(geometry);
     return button;
