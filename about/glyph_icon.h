@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace tumblo {
+
+// A button glyph strip holds the normal picture and, beside it, its greyed
+// copy for the disabled state, each as high as the strip. Pictures without
+// an alpha channel take the colour of their bottom-left pixel as transparent.
+QIcon iconFromGlyphStrip(const QImage& strip);
+
+} // namespace tumblo
