@@ -1,0 +1,22 @@
+#include "qt_app.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace tumblo::test {
+
+void ensureApplication() {
+    if (QApplication::instance() != nullptr) {
+        return;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    static int argc = 1;
+    static char name[] = "tumblo-test";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+} // namespace tumblo::test
