@@ -15,6 +15,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text
     }
     if (QAbstractButton* cancel = box->button(QMessageBox::Cancel)) {
         cancel->setText(QStringLiteral("Abbrechen"));
+        box->setEscapeButton(cancel);
     }
     box->setDefaultButton(QMessageBox::Ok);
     return box;

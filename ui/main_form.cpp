@@ -187,7 +187,11 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     if (isFocusKey(*event)) {
         return;
     }
-    FormKeyDown(State, *this, virtualKeyCode(event->key(), event->modifiers()));
+    FormKeyDown(virtualKeyCode(event->key(), event->modifiers()));
+}
+
+void TMainForm::FormKeyDown(std::uint16_t key) {
+    tumblo::FormKeyDown(State, *this, key);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

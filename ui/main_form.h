@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 class QAction;
@@ -44,6 +45,8 @@ class TMainForm : public QMainWindow, public GameHost {
     std::optional<std::string> askSaveFileName() override;
 
     // Event handlers.
+    // A key press with its virtual-key code (Tab and F4 never come here).
+    virtual void FormKeyDown(std::uint16_t key);
     void FormPaint();
     void Timer1Timer();
     void Neustart1Click();

@@ -15,7 +15,8 @@ void ensureApplication() {
     static int argc = 1;
     static char name[] = "tumblo-test";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never destroyed: at exit Qt's own statics may already be gone.
+    [[maybe_unused]] static QApplication* const app = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
