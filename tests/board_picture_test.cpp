@@ -29,7 +29,9 @@ bool filled(const QImage& picture, const QRect& area, QColor colour) {
 class BoardPictureTest : public ::testing::Test {
   protected:
     QImage compose(const QImage& tiles) {
-        return composeBoard(state.Board, state, tiles, ButtonFace);
+        QImage picture;
+        composeBoard(picture, state.Board, state, tiles, ButtonFace);
+        return picture;
     }
 
     GameState state;

@@ -75,13 +75,13 @@ void TMainForm::FormDestroy() {
 }
 
 void TMainForm::drawlevel(const TLevel& level) {
-    const QImage picture = composeBoard(level, State, Tiles, palette().color(QPalette::Button));
+    composeBoard(picture_, level, State, Tiles, palette().color(QPalette::Button));
     State.BlinkPhase = State.BlinkPhase == 0 ? 1 : 0;
     // A running countdown goes on: arming it again would hold the blink back.
     if (State.Selected && !Timer1->isActive()) {
         Timer1->start();
     }
-    PaintBox1->present(picture);
+    PaintBox1->present(picture_);
 }
 
 void TMainForm::playEffect(Effect effect) {

@@ -102,6 +102,7 @@ class TMainForm : public QMainWindow, public GameHost {
     void sessionEnding(QSessionManager& manager);
     std::optional<std::string> askFileName(QFileDialog& dialog, QString& chosenLast);
 
+    QImage picture_; // the last picture drawlevel composed
     std::unique_ptr<FormDialogs> dialogs_;
     QDialog* aboutBox_ = nullptr;
     QString openFileName_;

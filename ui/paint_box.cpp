@@ -14,7 +14,7 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
 }
 
 void PaintBox::present(const QImage& picture) {
-    picture_ = picture;
+    picture_ = &picture;
     if (painting_) {
         return;
     }
@@ -31,7 +31,7 @@ void PaintBox::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(0, 0, picture());
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
