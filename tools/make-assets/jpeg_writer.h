@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+#include <filesystem>
+
+namespace assets {
+
+// Writes a baseline YCbCr JPEG through libjpeg. Throws std::runtime_error
+// when the file cannot be written.
+void writeJpeg(const QImage& image, const std::filesystem::path& file, int quality);
+
+} // namespace assets

@@ -1,0 +1,62 @@
+// Draws and synthesises every picture and sound the game ships with.
+// Usage: make-assets <output folder>
+
+#include "about_picture.h"
+#include "glyphs.h"
+#include "icons.h"
+#include "jpeg_writer.h"
+#include "sounds.h"
+#include "tile_sheet.h"
+#include "wav_writer.h"
+
+#include <QImage>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kJpegQuality = 92;
+
+void writePng(const QImage& image, const fs::path& file) {
+    if (!image.save(QString::fromStdString(file.string()), "PNG"))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+void writeAll(const fs::path& out) {
+    fs::create_directories(out / "icons");
+
+    assets::writeJpeg(assets::tileSheet(), out / "stones.jpg", kJpegQuality);
+    assets::writeJpeg(assets::aboutPicture(), out / "about.jpg", kJpegQuality);
+
+    assets::writeWav(assets::moveSound(), out / "sfx01.wav");
+    assets::writeWav(assets::solveSound(), out / "sfx02.wav");
+    assets::writeWav(assets::winSound(), out / "sfx03.wav");
+
+    for (const int size : assets::kIconSizes)
+        writePng(assets::programIcon(size),
+                 out / "icons" / ("tumblo-" + std::to_string(size) + ".png"));
+
+    writePng(assets::globeGlyph(), out / "globe.png");
+    writePng(assets::okCheckGlyph(), out / "ok-check.png");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " <output folder>\n";
+        return 2;
+    }
+    try {
+        writeAll(argv[1]);
+    } catch (const std::exception& e) {
+        std::cerr << "make-assets: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

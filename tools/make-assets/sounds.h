@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+namespace assets {
+
+// Mono sample buffers in [-1, 1] at kSampleRate.
+std::vector<double> moveSound();  // soft click when a stone is pushed
+std::vector<double> solveSound(); // chime when stones dissolve
+std::vector<double> winSound();   // fanfare when a level is cleared
+
+} // namespace assets

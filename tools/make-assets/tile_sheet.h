@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+
+namespace assets {
+
+inline constexpr int kTileSize = 36;
+inline constexpr int kTileCount = 10;
+
+// The game's tiles side by side: 0 wall, 1 empty cell, 2..9 stone colours
+// 1..8 lying on an empty cell.
+QImage tileSheet();
+
+// One cell of the field as the game draws it: 0 wall, 1 empty, 2..9 stone.
+void paintTile(QPainter& painter, QPoint topLeft, int tile);
+
+} // namespace assets
