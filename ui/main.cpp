@@ -3,12 +3,27 @@
 #include "main_form.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
+
+namespace {
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const QString& file : QDir(QStringLiteral(":/icons")).entryList()) {
+        icon.addFile(QStringLiteral(":/icons/") + file);
+    }
+    return icon;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromLatin1(tumblo::AppTitle));
     tumblo::installGermanTranslation();
     QApplication::setFont(tumblo::gameFont());
+    QApplication::setWindowIcon(programIcon());
 
     tumblo::TMainForm form;
     form.show();
