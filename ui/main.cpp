@@ -20,7 +20,9 @@ QIcon programIcon() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QString::fromLatin1(tumblo::AppTitle));
+    // The name, not the display name: Qt would append a display name to the
+    // caption of every box and dialog ("Gewonnen — Tumblo 2000").
+    QApplication::setApplicationName(QString::fromLatin1(tumblo::AppTitle));
     tumblo::installGermanTranslation();
     QApplication::setFont(tumblo::gameFont());
     QApplication::setWindowIcon(programIcon());
