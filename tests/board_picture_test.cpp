@@ -1,0 +1,142 @@
+#include "board_picture.h"
+
+#include "support/board_check.h"
+#include "support/test_files.h"
+
+#include <gtest/gtest.h>
+
+using namespace tumblo;
+using namespace tumblo::test;
+
+namespace {
+
+const QColor ButtonFace(0xef, 0xef, 0xef);
+constexpr QRgb Red = 0xffff0000;
+constexpr QRgb Yellow = 0xffffff00;
+
+// Every pixel of the rectangle has `colour`.
+bool filled(const QImage& picture, const QRect& area, QColor colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (picture.pixelColor(x, y) != colour) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+class BoardPictureTest : public ::testing::Test {
+  protected:
+    QImage compose(const QImage& tiles) {
+        QImage picture;
+        composeBoard(picture, state.Board, state, tiles, ButtonFace);
+        return picture;
+    }
+
+    GameState state;
+    QImage tiles = makeTiles();
+};
+
+TEST_F(BoardPictureTest, FirstPictureFramesTheEmptyCursorCellInRedAndNothingElse) {
+    const QImage picture = compose(tiles);
+    ASSERT_EQ(picture.size(), QSize(513, 432));
+    ASSERT_EQ(state.Board.at(5, 6), ' ');
+    EXPECT_EQ(boardMismatch(picture, state.Board, tiles, Frame{5, 6, Red}), "");
+    EXPECT_TRUE(filled(picture, QRect(360, 0, 153, 432), ButtonFace));
+}
+
+TEST_F(BoardPictureTest, CursorFrameColourFollowsSelectionAndBlinkPhase) {
+    struct Case {
+        bool selected;
+        int blinkPhase;
+        QRgb colour;
+    };
+    for (const Case c :
+         {Case{false, 0, Red}, Case{false, 1, Red}, Case{true, 0, Red}, Case{true, 1, Yellow}}) {
+        state.Selected = c.selected;
+        state.BlinkPhase = c.blinkPhase;
+        state.CursorCol = 7;
+        state.CursorRow = 3; // a stone
+        EXPECT_EQ(boardMismatch(compose(tiles), state.Board, tiles, Frame{7, 3, c.colour}), "")
+            << "selected " << c.selected << ", phase " << c.blinkPhase;
+    }
+}
+
+TEST_F(BoardPictureTest, CodesWithoutATileAreDrawnEmpty) {
+    state.Board.at(1, 1) = '9';
+    state.Board.at(2, 1) = 'A';
+    state.Board.at(3, 1) = 0;
+    state.Board.at(4, 1) = '0';
+    TLevel expected = state.Board;
+    for (int col = 1; col <= 4; ++col) {
+        expected.at(col, 1) = ' ';
+    }
+    EXPECT_EQ(boardMismatch(compose(tiles), expected, tiles, Frame{5, 6, Red}), "");
+}
+
+TEST_F(BoardPictureTest, EditorShowsThePaletteWithThePickedEntryFramedAndNoCursorFrame) {
+    state.EditorMode = true;
+    state.PaletteIndex = 3;
+    const QImage picture = compose(tiles);
+
+    EXPECT_EQ(boardMismatch(picture, state.Board, tiles, std::nullopt), "");
+    for (int i = 0; i < 10; ++i) {
+        const int top = 40 * i;
+        if (i == 3) {
+            EXPECT_TRUE(framedAt(picture, 400, top, Red));
+            EXPECT_EQ(picture.pixel(402, top + 4), tiles.pixel(3 * 36 + 2, 4));
+        } else {
+            EXPECT_EQ(picture.copy(400, top, 36, 36), tiles.copy(36 * i, 0, 36, 36))
+                << "entry " << i;
+        }
+        EXPECT_TRUE(filled(picture, QRect(400, top + 36, 36, 4), ButtonFace)) << "gap " << i;
+    }
+    EXPECT_TRUE(filled(picture, QRect(360, 0, 40, 432), ButtonFace));
+    EXPECT_TRUE(filled(picture, QRect(436, 0, 77, 432), ButtonFace));
+    EXPECT_TRUE(filled(picture, QRect(400, 396, 36, 36), ButtonFace));
+}
+
+TEST_F(BoardPictureTest, PaletteIndexOutsideThePaletteFramesNothing) {
+    state.EditorMode = true;
+    for (const int index : {-1, 10, 1000}) {
+        state.PaletteIndex = index;
+        const QImage picture = compose(tiles);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(picture.copy(400, 40 * i, 36, 36), tiles.copy(36 * i, 0, 36, 36));
+        }
+    }
+}
+
+TEST_F(BoardPictureTest, TooSmallSheetDrawsWhatItHasAndBackgroundElsewhere) {
+    const QImage small = makeTiles(100, 20); // tiles 0 and 1 whole width, 2 in part, no more
+    state.Board = TLevel::blank();
+    state.Board.at(1, 1) = '#';
+    state.Board.at(2, 1) = ' ';
+    state.Board.at(3, 1) = '1';
+    state.Board.at(4, 1) = '2';
+    state.EditorMode = true;
+    state.PaletteIndex = 9;
+    const QImage picture = compose(small);
+
+    EXPECT_EQ(picture.copy(0, 0, 100, 20), small);
+    EXPECT_TRUE(filled(picture, QRect(0, 20, 144, 16), ButtonFace));
+    EXPECT_TRUE(filled(picture, QRect(100, 0, 44, 36), ButtonFace));
+    EXPECT_EQ(picture.copy(400, 80, 28, 20), small.copy(72, 0, 28, 20));
+    EXPECT_TRUE(filled(picture, QRect(428, 80, 8, 36), ButtonFace));
+    EXPECT_TRUE(filled(picture, QRect(400, 120, 36, 36), ButtonFace));
+    EXPECT_TRUE(framedAt(picture, 400, 360, Red));
+}
+
+TEST_F(BoardPictureTest, EmptySheetStillDrawsTheFrames) {
+    for (const bool editor : {false, true}) {
+        state.EditorMode = editor;
+        const QImage picture = compose(QImage());
+        EXPECT_EQ(framedAt(picture, 4 * 36, 5 * 36, Red), !editor);
+        EXPECT_EQ(framedAt(picture, 400, 0, Red), editor);
+        EXPECT_TRUE(filled(picture, QRect(0, 0, 144, 432), ButtonFace));
+        EXPECT_TRUE(filled(picture, QRect(182, 0, 178, 432), ButtonFace));
+    }
+}
+
+} // namespace

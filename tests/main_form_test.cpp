@@ -1,0 +1,507 @@
+#include "main_form.h"
+
+#include "support/board_check.h"
+#include "support/qt_app.h"
+#include "support/stub_dialogs.h"
+#include "support/test_files.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <jerror.h>
+
+using namespace tumblo;
+using namespace tumblo::test;
+
+namespace {
+
+constexpr QRgb Red = 0xffff0000;
+constexpr QRgb Yellow = 0xffffff00;
+
+// The form with its redraws counted and its effects recorded.
+class ProbedForm : public TMainForm {
+  public:
+    using TMainForm::TMainForm;
+
+    void drawlevel(const TLevel& level) override {
+        ++draws;
+        TMainForm::drawlevel(level);
+    }
+    void FormKeyDown(std::uint16_t key) override {
+        keys.push_back(key);
+        TMainForm::FormKeyDown(key);
+    }
+    void playEffect(Effect effect) override {
+        effects.push_back(effect);
+        TMainForm::playEffect(effect);
+    }
+
+    int draws = 0;
+    std::vector<std::uint16_t> keys;
+    std::vector<Effect> effects;
+};
+
+class PaintCounter : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+class MainFormTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { ensureApplication(); }
+
+    void SetUp() override {
+        writeJpeg("stones.jpg", makeTiles());
+        for (const char* name : {"sfx01.wav", "sfx02.wav", "sfx03.wav"}) {
+            writeWav(name, 200);
+        }
+    }
+
+    ProbedForm& createForm() {
+        auto stub = std::make_unique<StubDialogs>();
+        dialogs = stub.get();
+        form = std::make_unique<ProbedForm>(std::move(stub));
+        return *form;
+    }
+
+    ProbedForm& showForm() {
+        if (!form) {
+            createForm();
+        }
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        return *form;
+    }
+
+    const QImage& picture() const { return form->PaintBox1->picture(); }
+
+    QRgb buttonFace() const { return form->palette().color(QPalette::Button).rgb(); }
+
+    TempDirectory dir;
+    StubDialogs* dialogs = nullptr;
+    std::unique_ptr<ProbedForm> form;
+};
+
+TEST_F(MainFormTest, FirstPaintShowsTheStartBoardWithTheCursorFramedInRed) {
+    createForm();
+    EXPECT_EQ(form->draws, 0) << "nothing is drawn during creation";
+    showForm();
+    EXPECT_GE(form->draws, 1);
+    EXPECT_EQ(boardMismatch(picture(), DefaultLevel, form->Tiles, Frame{5, 6, Red}), "");
+    for (int y = 0; y < 432; y += 7) {
+        for (int x = 360; x < 513; ++x) {
+            ASSERT_EQ(picture().pixel(x, y), buttonFace()) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(MainFormTest, DrawlevelShowsItsPictureAtOnceAndAWindowPaintDrawsOnce) {
+    showForm();
+    PaintCounter counter;
+    form->PaintBox1->installEventFilter(&counter);
+    const int draws = form->draws;
+    for (int i = 1; i <= 3; ++i) {
+        form->drawlevel(form->State.Board);
+        EXPECT_EQ(counter.paints, i) << "shown before drawlevel returns";
+    }
+    EXPECT_EQ(form->draws, draws + 3) << "showing a picture never draws again";
+
+    const int phase = form->State.BlinkPhase;
+    form->PaintBox1->update();
+    QTRY_COMPARE(counter.paints, 4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->draws, draws + 4);
+    EXPECT_NE(form->State.BlinkPhase, phase);
+}
+
+TEST_F(MainFormTest, PickedUpStoneBlinksRedAndYellowWhileTheTimerRuns) {
+    showForm();
+    form->State.CursorCol = 7;
+    form->State.CursorRow = 3;
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    ASSERT_TRUE(form->State.Selected);
+    EXPECT_TRUE(form->Timer1->isActive());
+
+    for (int i = 0; i < 4; ++i) {
+        const QRgb colour = form->State.BlinkPhase == 0 ? Red : Yellow;
+        form->drawlevel(form->State.Board);
+        EXPECT_TRUE(framedAt(picture(), 6 * 36, 2 * 36, colour)) << "call " << i;
+        EXPECT_NE(form->State.BlinkPhase == 0 ? Red : Yellow, colour);
+    }
+
+    // A redraw leaves a running countdown alone.
+    QTest::qWait(60);
+    form->drawlevel(form->State.Board);
+    EXPECT_LT(form->Timer1->remainingTime(), 80);
+
+    // Each tick redraws, which arms the timer again.
+    const int draws = form->draws;
+    QTRY_VERIFY_WITH_TIMEOUT(form->draws > draws, 1000);
+    EXPECT_TRUE(form->Timer1->isActive());
+
+    // Put down: the pending tick comes once more, then the timer rests.
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    ASSERT_FALSE(form->State.Selected);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->isActive(), 1000);
+    const int restingDraws = form->draws;
+    QTest::qWait(250);
+    EXPECT_EQ(form->draws, restingDraws);
+    EXPECT_TRUE(framedAt(picture(), 6 * 36, 2 * 36, Red));
+}
+
+// QTest presses the modifier keys themselves too, and they reach the handler
+// as well (Shift 16, Ctrl 17) like every key.
+TEST_F(MainFormTest, F4RestartsAndTabIsDroppedAndEveryOtherKeyReachesTheHandler) {
+    using Codes = std::vector<std::uint16_t>;
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool editor;
+        Codes handled;
+    };
+    const Case cases[] = {
+        {Qt::Key_F4, Qt::NoModifier, false, {}},
+        {Qt::Key_F4, Qt::NoModifier, true, {}},
+        {Qt::Key_F4, Qt::ShiftModifier, false, {16, 115}},
+        {Qt::Key_F4, Qt::ControlModifier, false, {17, 115}},
+        {Qt::Key_Tab, Qt::NoModifier, false, {}},
+        {Qt::Key_Backtab, Qt::ShiftModifier, false, {16}},
+        {Qt::Key_Tab, Qt::ControlModifier, false, {17, 9}},
+        {Qt::Key_A, Qt::NoModifier, false, {65}},
+        {Qt::Key_Escape, Qt::NoModifier, false, {27}},
+    };
+    for (const Case& c : cases) {
+        createForm();
+        showForm();
+        form->State.EditorMode = c.editor;
+        form->State.Board.at(2, 2) = '5'; // a change that only a restart undoes
+        form->State.CursorCol = 3;
+        form->State.CursorRow = 4;
+        form->draws = 0;
+        QTest::keyClick(form.get(), c.key, c.modifiers);
+
+        const std::string what = QKeySequence(c.key | c.modifiers).toString().toStdString() +
+                                 (c.editor ? " in the editor" : "");
+        EXPECT_EQ(form->keys, c.handled) << what;
+        const bool restart = c.key == Qt::Key_F4 && c.modifiers == Qt::NoModifier;
+        const bool restarted = form->State.Board == DefaultLevel && form->State.CursorCol == 5;
+        EXPECT_EQ(restarted, restart) << what;
+        if (restart) {
+            EXPECT_EQ(form->draws, 1) << what;
+        }
+        form->hide();
+    }
+}
+
+TEST_F(MainFormTest, ArrowKeysMoveTheCursorAndSpacePicksUpEvenOnAutoRepeat) {
+    showForm();
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    EXPECT_EQ(std::pair(form->State.CursorCol, form->State.CursorRow), std::pair(6, 6));
+
+    QKeyEvent repeatedUp(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(form.get(), &repeatedUp);
+    QApplication::sendEvent(form.get(), &repeatedUp);
+    EXPECT_EQ(std::pair(form->State.CursorCol, form->State.CursorRow), std::pair(6, 4));
+    EXPECT_EQ(form->effects, std::vector<Effect>(3, Effect::move));
+
+    const int draws = form->draws;
+    QTest::keyRelease(form.get(), Qt::Key_Down);
+    EXPECT_EQ(form->draws, draws) << "key releases do nothing";
+
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    QTest::keyClick(form.get(), Qt::Key_Space); // (8, 4) holds stone "2"
+    EXPECT_TRUE(form->State.Selected);
+    EXPECT_EQ(form->keys, std::vector<std::uint16_t>({39, 38, 38, 39, 39, 32}));
+}
+
+TEST_F(MainFormTest, EveryWayOfClosingAsksOnceAndOnlyOkCloses) {
+    struct Way {
+        const char* name;
+        std::function<void(TMainForm&)> close;
+    };
+    const Way ways[] = {
+        {"menu Beenden", [](TMainForm& f) { f.Beenden1->trigger(); }},
+        {"title bar", [](TMainForm& f) { f.windowHandle()->close(); }},
+        {"session end", [](TMainForm& f) { f.SessionEndQuery(); }},
+    };
+    for (const Way& way : ways) {
+        for (const bool ok : {false, true}) {
+            createForm();
+            showForm();
+            form->State.CursorCol = 2;
+            const GameState before = form->State;
+            dialogs->answers = {ok};
+            way.close(*form);
+            QCoreApplication::processEvents();
+
+            const std::string what = std::string(way.name) + (ok ? " OK" : " Cancel");
+            ASSERT_EQ(dialogs->questions.size(), 1u) << what;
+            EXPECT_EQ(dialogs->questions[0].text, "Hiermit beenden Sie das Programm!");
+            EXPECT_EQ(dialogs->questions[0].caption, "Beenden");
+            EXPECT_EQ(form->isVisible(), !ok) << what;
+            EXPECT_EQ(form->State.Board, before.Board) << what;
+            EXPECT_EQ(form->State.CursorCol, before.CursorCol) << what;
+        }
+    }
+}
+
+TEST_F(MainFormTest, BrokenTileSheetIsReportedAndTheGamePlaysSilentWithoutTiles) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        QString text;
+    };
+    const Case cases[] = {
+        {"missing", [] { std::filesystem::remove("stones.jpg"); },
+         QStringLiteral("Datei stones.jpg kann nicht geöffnet werden.")},
+        {"no JPEG", [] { writeFile("stones.jpg", "just text"); },
+         QStringLiteral("JPEG error #%1.").arg(JERR_NO_SOI)},
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        createForm();
+        ASSERT_EQ(dialogs->messages.size(), 1u) << c.what;
+        EXPECT_EQ(dialogs->messages[0].text, c.text) << c.what;
+        EXPECT_EQ(dialogs->messages[0].caption, "Tumblo 2000");
+        EXPECT_EQ(dialogs->messages[0].icon, QMessageBox::Critical);
+        EXPECT_FALSE(form->Sounds.isOpen()) << c.what;
+        EXPECT_TRUE(form->Tiles.isNull());
+
+        showForm();
+        QTest::keyClick(form.get(), Qt::Key_Down);
+        EXPECT_EQ(form->State.CursorRow, 7);
+        EXPECT_FALSE(form->Sounds.isPlaying(Effect::move));
+        EXPECT_TRUE(framedAt(picture(), 4 * 36, 6 * 36, Red));
+        EXPECT_EQ(picture().pixel(0, 0), buttonFace());
+        form->hide();
+    }
+}
+
+TEST_F(MainFormTest, GoodTileSheetOpensTheSoundsWithoutAMessage) {
+    createForm();
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(form->Tiles.size(), QSize(360, 36));
+    EXPECT_TRUE(form->Sounds.isOpen());
+}
+
+TEST_F(MainFormTest, MenusHaveTheirCaptionsShortcutAndFirstStates) {
+    createForm();
+    QStringList menus;
+    for (const QAction* action : form->menuBar()->actions()) {
+        menus << action->text();
+    }
+    EXPECT_EQ(menus, QStringList({"&Spiel", "Spiele &Editor", "&Info"}));
+
+    QStringList items;
+    for (const QAction* action : form->Spiel1->actions()) {
+        items << (action->isSeparator() ? "-" : action->text());
+    }
+    EXPECT_EQ(items, QStringList({"&Neustart...", "-", "Level &öffnen...",
+                                  "Level &speichern unter...", "-", "&Beenden..."}));
+    EXPECT_EQ(form->Neustart1->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_TRUE(form->Levelffnen1->isEnabled());
+    EXPECT_FALSE(form->Levelspeichernunter1->isEnabled());
+
+    EXPECT_EQ(form->SpieleEditor1->actions(), QList<QAction*>({form->EditorModus1}));
+    EXPECT_EQ(form->EditorModus1->text(), "Editor-Modus");
+    EXPECT_TRUE(form->EditorModus1->isCheckable());
+    EXPECT_FALSE(form->EditorModus1->isChecked());
+    ASSERT_NE(form->EditorModus1->actionGroup(), nullptr);
+    EXPECT_TRUE(form->EditorModus1->actionGroup()->isExclusive()) << "drawn as a radio item";
+
+    EXPECT_EQ(form->Info1->actions(), QList<QAction*>({form->berdasProgramm1}));
+    EXPECT_EQ(form->berdasProgramm1->text(), "&Über das Programm...");
+}
+
+TEST_F(MainFormTest, EditorItemSwitchesModeMarkAndSaveItem) {
+    showForm();
+    form->EditorModus1->trigger();
+    EXPECT_TRUE(form->State.EditorMode);
+    EXPECT_TRUE(form->EditorModus1->isChecked());
+    EXPECT_TRUE(form->Levelspeichernunter1->isEnabled());
+    EXPECT_TRUE(framedAt(picture(), 400, 0, Red)) << "the palette with the wall picked";
+    EXPECT_FALSE(framedAt(picture(), 4 * 36, 5 * 36, Red)) << "no cursor frame";
+
+    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    form->EditorModus1->trigger();
+    EXPECT_FALSE(form->State.EditorMode);
+    EXPECT_FALSE(form->EditorModus1->isChecked());
+    EXPECT_FALSE(form->Levelspeichernunter1->isEnabled());
+    EXPECT_EQ(form->State.StartBoard.at(1, 1), '#');
+    EXPECT_EQ(form->State.StartBoard, form->State.Board);
+    EXPECT_TRUE(framedAt(picture(), 4 * 36, 5 * 36, Red));
+}
+
+TEST_F(MainFormTest, SaveIsOfferedOnlyInTheEditorAndWritesTheGrid) {
+    showForm();
+    const QString path = QString::fromStdString((dir.path() / "painted.rlv").string());
+    dialogs->files = {path, path};
+    form->Levelspeichernunter1->trigger();
+    EXPECT_TRUE(dialogs->shownDialogs.empty());
+
+    form->EditorModus1->trigger();
+    form->Levelspeichernunter1->trigger();
+    ASSERT_EQ(dialogs->shownDialogs.size(), 1u);
+    EXPECT_EQ(dialogs->shownDialogs[0], form->SaveDialog1);
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "painted.rlv"), 144u);
+}
+
+TEST_F(MainFormTest, MousePressesPickAndPaintInTheEditorOnly) {
+    showForm();
+    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(36, 36));
+    EXPECT_EQ(form->State.Board, DefaultLevel) << "play mode ignores the mouse";
+
+    form->EditorModus1->trigger();
+    QTest::mouseClick(form->PaintBox1, Qt::RightButton, Qt::ShiftModifier, QPoint(420, 120));
+    EXPECT_EQ(form->State.PaletteIndex, 3);
+    const int draws = form->draws;
+    QTest::mouseClick(form->PaintBox1, Qt::MiddleButton, Qt::NoModifier, QPoint(36, 36));
+    EXPECT_EQ(form->draws, draws + 4) << "one redraw per cell painted";
+    for (const auto& [col, row] : {std::pair(1, 1), {2, 1}, {1, 2}, {2, 2}}) {
+        EXPECT_EQ(form->State.Board.at(col, row), '2') << col << ", " << row;
+    }
+    EXPECT_EQ(picture().pixel(40, 40), form->Tiles.pixel(3 * 36 + 4, 4));
+}
+
+TEST_F(MainFormTest, LayoutAndHelpLinesFitWithTheFontInUse) {
+    showForm();
+    EXPECT_EQ(form->windowTitle(), "Velkor Tumblo 2000");
+    EXPECT_EQ(form->centralWidget()->size(), QSize(524, 514));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed size";
+    EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 513, 432));
+    EXPECT_EQ(form->Panel1->geometry(), QRect(0, 452, 524, 62));
+
+    const std::pair<QLabel*, QString> lines[] = {
+        {form->Label4, "Ziel: Steine so bewegen, dass Steine der selben Farbe aufeinandertreffen "
+                       "und sich so auflösen"},
+        {form->Label3, "Ende: Wenn kein Stein mehr vorhanden ist"},
+        {form->Label2, "Cursortasten - so bewegen Sie den Cursor"},
+        {form->Label1, "Leertaste - So wählen einen Stein aus"},
+    };
+    int previousBottom = form->Panel1->contentsRect().top();
+    for (const auto& [label, text] : lines) {
+        EXPECT_EQ(label->text(), text);
+        const QString family = QFontInfo(label->font()).family();
+        EXPECT_TRUE(family == "MS Sans Serif" || family == "Liberation Sans")
+            << family.toStdString();
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.horizontalAdvance(text), label->contentsRect().width())
+            << text.toStdString();
+        EXPECT_LE(metrics.height(), label->contentsRect().height()) << text.toStdString();
+        EXPECT_GE(label->y(), previousBottom) << "top to bottom, inside the border";
+        previousBottom = label->geometry().bottom() + 1;
+        EXPECT_LE(label->geometry().right(), form->Panel1->contentsRect().right());
+    }
+    EXPECT_LE(previousBottom, form->Panel1->contentsRect().bottom() + 1);
+}
+
+TEST_F(MainFormTest, LevelDialogsHaveTheirSettingsAndOfferTheLastName) {
+    createForm();
+    EXPECT_TRUE(form->ProgramDir.endsWith('/'));
+    EXPECT_EQ(form->ProgramDir, QCoreApplication::applicationDirPath() + '/');
+
+    struct Expected {
+        QFileDialog* dialog;
+        const char* title;
+        QFileDialog::AcceptMode mode;
+    };
+    for (const Expected& e :
+         {Expected{form->OpenDialog1, "Level öffnen...", QFileDialog::AcceptOpen},
+          Expected{form->SaveDialog1, "Level speichern unter...", QFileDialog::AcceptSave}}) {
+        EXPECT_EQ(e.dialog->windowTitle(), QString::fromUtf8(e.title));
+        EXPECT_EQ(e.dialog->acceptMode(), e.mode);
+        EXPECT_EQ(e.dialog->fileMode(), QFileDialog::AnyFile) << "typed names need not exist";
+        EXPECT_EQ(e.dialog->nameFilters(), QStringList("Level-Dateien (.rlv) (*.rlv)"));
+        EXPECT_EQ(e.dialog->defaultSuffix(), "rlv");
+        EXPECT_TRUE(e.dialog->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_TRUE(e.dialog->testOption(QFileDialog::HideNameFilterDetails));
+        EXPECT_FALSE(e.dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(e.dialog->directory().absolutePath() + '/', form->ProgramDir);
+    }
+
+    const QString missing = QString::fromStdString((dir.path() / "gibt-es-nicht.rlv").string());
+    dialogs->files = {missing, std::nullopt};
+    form->Levelffnen1->trigger();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, "Konnte Datei nicht öffnen!");
+    EXPECT_EQ(dialogs->messages[0].caption, "Fehler");
+    EXPECT_EQ(dialogs->messages[0].icon, QMessageBox::Critical);
+
+    form->Levelffnen1->trigger();
+    ASSERT_EQ(dialogs->offeredFiles.size(), 2u);
+    EXPECT_EQ(dialogs->offeredFiles[1], QStringList(missing));
+}
+
+TEST_F(MainFormTest, AGamePlayedByKeysEndsWithTheWinMessage) {
+    writeFile("ledge.rlv", "##########\r\n"
+                           "#        #\r\n"
+                           "#        #\r\n"
+                           "#        #\r\n"
+                           "#        #\r\n"
+                           "#        #\r\n"
+                           "#        #\r\n"
+                           "#  1     #\r\n"
+                           "#  #     #\r\n"
+                           "#        #\r\n"
+                           "#1       #\r\n"
+                           "##########\r\n");
+    showForm();
+    dialogs->files = {QString::fromStdString((dir.path() / "ledge.rlv").string())};
+    form->Levelffnen1->trigger();
+    const TLevel level = form->State.Board;
+    ASSERT_EQ(level.at(4, 8), '1');
+
+    // To the stone on the ledge, pick it up and push it off to the left: it
+    // drops three rows onto its partner and both dissolve.
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}) {
+        QTest::keyClick(form.get(), key);
+    }
+    ASSERT_TRUE(form->State.Selected);
+    form->effects.clear();
+    const int draws = form->draws;
+    QTest::keyClick(form.get(), Qt::Key_Left);
+
+    EXPECT_GE(form->draws - draws, 3 + 3) << "a picture per row of the drop";
+    EXPECT_EQ(form->effects, std::vector<Effect>({Effect::move, Effect::solve, Effect::win}));
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, "Glückwunsch! Sie haben das Level gelöst !!!");
+    EXPECT_EQ(dialogs->messages[0].caption, "Gewonnen");
+    EXPECT_EQ(dialogs->messages[0].icon, QMessageBox::Information);
+    EXPECT_EQ(dialogs->shownDialogs.size(), 2u) << "the open dialog for the next level";
+    EXPECT_EQ(form->State.Board, level) << "cancelled: the solved level starts again";
+    EXPECT_TRUE(form->Sounds.isPlaying(Effect::win));
+}
+
+TEST_F(MainFormTest, InfoItemShowsTheAboutBoxWhenThereIsOne) {
+    createForm();
+    form->berdasProgramm1->trigger(); // none yet: nothing happens
+
+    QDialog box;
+    int shown = 0;
+    QObject::connect(&box, &QDialog::finished, [&] { ++shown; });
+    form->setAboutBox(&box);
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, &box, &QDialog::accept);
+        form->berdasProgramm1->trigger();
+    }
+    EXPECT_EQ(shown, 2);
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include "tile_sheet.h"
+
+#include "support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include <jerror.h>
+
+using namespace tumblo;
+using namespace tumblo::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(TileSheetTest, FailuresGiveTheErrorBoxText) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        QString text;
+    };
+    const QString jpegError = QStringLiteral("JPEG error #%1.");
+    const Case cases[] = {
+        {"missing", [] {}, QStringLiteral("Datei stones.jpg kann nicht geöffnet werden.")},
+        {"a folder", [] { fs::create_directory("stones.jpg"); },
+         QStringLiteral("Datei stones.jpg kann nicht geöffnet werden.")},
+        {"empty", [] { writeFile("stones.jpg", ""); }, jpegError.arg(JERR_INPUT_EMPTY)},
+        {"not a JPEG", [] { writeFile("stones.jpg", "GIF89a, not a JPEG at all"); },
+         jpegError.arg(JERR_NO_SOI)},
+    };
+    for (const Case& c : cases) {
+        TempDirectory dir;
+        c.prepare();
+        const TileSheet sheet = loadTileSheet();
+        EXPECT_EQ(sheet.error, c.text) << c.what;
+        EXPECT_TRUE(sheet.Tiles.isNull()) << c.what;
+    }
+}
+
+TEST(TileSheetTest, TruncatedSheetStillLoadsWhatLibjpegRecovers) {
+    TempDirectory dir;
+    writeJpeg("full.jpg", makeTiles());
+    std::ifstream in("full.jpg", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    writeFile("stones.jpg", bytes.substr(0, bytes.size() / 2));
+    const TileSheet sheet = loadTileSheet();
+    EXPECT_TRUE(sheet.ok()) << sheet.error.toStdString();
+    EXPECT_EQ(sheet.Tiles.size(), QSize(360, 36));
+}
+
+// An odd width catches any mix-up of row strides between libjpeg and QImage.
+TEST(TileSheetTest, PixelsEqualWhatDjpegDecodes) {
+    TempDirectory dir;
+    writeJpeg("stones.jpg", makeTiles(363, 37), 75);
+    ASSERT_EQ(std::system("djpeg -ppm -outfile ref.ppm stones.jpg"), 0);
+    QImage reference("ref.ppm");
+    ASSERT_FALSE(reference.isNull());
+
+    const TileSheet sheet = loadTileSheet();
+    ASSERT_TRUE(sheet.ok()) << sheet.error.toStdString();
+    EXPECT_EQ(sheet.Tiles, reference.convertToFormat(sheet.Tiles.format()));
+}
+
+TEST(TileSheetTest, ErrorTextGetsAFullStopOnlyAfterCharactersSortingAfterIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"JPEG error #42", "JPEG error #42."},
+        {"kann nicht geöffnet werden", "kann nicht geöffnet werden."},
+        {"schon ein Satz.", "schon ein Satz."},
+        {"Achtung!", "Achtung!"},
+        {"", ""},
+    };
+    for (const auto& [message, text] : cases) {
+        EXPECT_EQ(errorBoxText(QString::fromUtf8(message)), QString::fromUtf8(text)) << message;
+    }
+}
+
+} // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+
+namespace tumblo {
+
+// The window's font: Wine's "MS Sans Serif" at 11 pixels (8 points at
+// 96 dpi), registered with the application on first use; Liberation Sans of
+// the same size where Wine's font is not installed.
+QFont gameFont();
+
+} // namespace tumblo

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tumblo {
+
+// Qt's own German texts (file dialog, standard buttons) from the system's Qt
+// translations, and German number and date formats.
+void installGermanTranslation();
+
+} // namespace tumblo

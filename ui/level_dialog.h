@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFileDialog>
+
+namespace tumblo {
+
+// A dialog for level files (*.rlv): Qt's own, resizable, German, with ".rlv"
+// added to a name typed without one. The save dialog asks before it lets a
+// file be replaced; the open dialog takes any name typed, existing or not.
+QFileDialog* makeLevelDialog(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode);
+
+} // namespace tumblo

@@ -1,0 +1,33 @@
+#include "game_font.h"
+#include "german.h"
+#include "main_form.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+
+namespace {
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const QString& file : QDir(QStringLiteral(":/icons")).entryList()) {
+        icon.addFile(QStringLiteral(":/icons/") + file);
+    }
+    return icon;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The name, not the display name: Qt would append a display name to the
+    // caption of every box and dialog ("Gewonnen — Tumblo 2000").
+    QApplication::setApplicationName(QString::fromLatin1(tumblo::AppTitle));
+    tumblo::installGermanTranslation();
+    QApplication::setFont(tumblo::gameFont());
+    QApplication::setWindowIcon(programIcon());
+
+    tumblo::TMainForm form;
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,214 @@
+#include "main_form.h"
+
+#include "board_picture.h"
+#include "editor.h"
+#include "key_codes.h"
+#include "level_commands.h"
+#include "moves.h"
+#include "program_dir.h"
+#include "tile_sheet.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QSessionManager>
+#include <QTimer>
+
+#include <utility>
+
+namespace tumblo {
+
+namespace {
+
+// Tab and Backtab without Ctrl belong to the window's focus handling, which
+// has nothing to move the focus to here: they end there.
+bool isFocusKey(const QKeyEvent& event) {
+    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    return tab && !event.modifiers().testFlag(Qt::ControlModifier);
+}
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TMainForm::TMainForm(std::unique_ptr<FormDialogs> dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(std::move(dialogs)) {
+    createComponents();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TMainForm::sessionEnding);
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    FormDestroy();
+}
+
+void TMainForm::FormCreate() {
+    ProgramDir = programDirOf(QCoreApplication::applicationFilePath());
+    OpenDialog1->setDirectory(ProgramDir);
+    SaveDialog1->setDirectory(ProgramDir);
+    State.StartBoard = DefaultLevel;
+    State.Board = State.StartBoard;
+    State.resetCursor();
+
+    TileSheet sheet = loadTileSheet();
+    if (!sheet.ok()) {
+        // Creation stops here: no sounds, and the game draws without tiles.
+        dialogs_->message(nullptr, sheet.error, QString::fromLatin1(AppTitle),
+                          QMessageBox::Critical);
+        return;
+    }
+    Tiles = std::move(sheet.Tiles);
+    Sounds.open();
+}
+
+void TMainForm::FormDestroy() {
+    Sounds.close();
+    Tiles = QImage();
+}
+
+void TMainForm::drawlevel(const TLevel& level) {
+    composeBoard(picture_, level, State, Tiles, palette().color(QPalette::Button));
+    State.BlinkPhase = State.BlinkPhase == 0 ? 1 : 0;
+    // A running countdown goes on: arming it again would hold the blink back.
+    if (State.Selected && !Timer1->isActive()) {
+        Timer1->start();
+    }
+    PaintBox1->present(picture_);
+}
+
+void TMainForm::playEffect(Effect effect) {
+    Sounds.play(effect);
+}
+
+void TMainForm::showMessage(std::string_view text, std::string_view caption, MessageIcon icon) {
+    dialogs_->message(this, fromUtf8(text), fromUtf8(caption),
+                      icon == MessageIcon::error ? QMessageBox::Critical
+                                                 : QMessageBox::Information);
+}
+
+std::optional<std::string> TMainForm::askFileName(QFileDialog& dialog, QString& chosenLast) {
+    if (!chosenLast.isEmpty()) {
+        dialog.selectFile(chosenLast);
+    }
+    const std::optional<QString> chosen = dialogs_->chooseFile(dialog);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    chosenLast = *chosen;
+    return QFile::encodeName(*chosen).toStdString();
+}
+
+std::optional<std::string> TMainForm::askOpenFileName() {
+    return askFileName(*OpenDialog1, openFileName_);
+}
+
+std::optional<std::string> TMainForm::askSaveFileName() {
+    return askFileName(*SaveDialog1, saveFileName_);
+}
+
+void TMainForm::FormPaint() {
+    drawlevel(State.Board);
+}
+
+void TMainForm::Timer1Timer() {
+    Timer1->stop();
+    drawlevel(State.Board);
+}
+
+void TMainForm::Neustart1Click() {
+    tumblo::Neustart1Click(State, *this);
+}
+
+void TMainForm::Levelffnen1Click() {
+    tumblo::Levelffnen1Click(State, *this);
+}
+
+void TMainForm::Levelspeichernunter1Click() {
+    tumblo::Levelspeichernunter1Click(State, *this);
+}
+
+void TMainForm::Beenden1Click() {
+    close();
+}
+
+void TMainForm::EditorModus1Click() {
+    tumblo::EditorModus1Click(State, *this);
+    EditorModus1->setChecked(State.EditorMode);
+    Levelspeichernunter1->setEnabled(State.EditorMode);
+}
+
+void TMainForm::berdasProgramm1Click() {
+    if (aboutBox_ != nullptr) {
+        aboutBox_->exec();
+    }
+}
+
+void TMainForm::PaintBox1MouseDown(QPoint at) {
+    tumblo::PaintBox1MouseDown(State, *this, at.x(), at.y());
+}
+
+bool TMainForm::FormCloseQuery() {
+    if (std::exchange(sessionAgreed_, false)) {
+        return true;
+    }
+    return dialogs_->askOkCancel(this, QStringLiteral("Hiermit beenden Sie das Programm!"),
+                                 QStringLiteral("Beenden"));
+}
+
+bool TMainForm::SessionEndQuery() {
+    if (!FormCloseQuery()) {
+        return false;
+    }
+    sessionAgreed_ = true;
+    close();
+    return true;
+}
+
+void TMainForm::sessionEnding(QSessionManager& manager) {
+    if (!manager.allowsInteraction()) {
+        return; // no question may be asked: the session ends the program anyway
+    }
+    const bool agreed = SessionEndQuery();
+    manager.release();
+    if (!agreed) {
+        manager.cancel();
+    }
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    if (isFocusKey(*event)) {
+        return;
+    }
+    FormKeyDown(virtualKeyCode(event->key(), event->modifiers()));
+}
+
+void TMainForm::FormKeyDown(std::uint16_t key) {
+    tumblo::FormKeyDown(State, *this, key);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (FormCloseQuery()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!std::exchange(centred_, true)) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+} // namespace tumblo

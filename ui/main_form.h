@@ -1,0 +1,114 @@
+#pragma once
+
+#include "form_dialogs.h"
+#include "game_host.h"
+#include "game_state.h"
+#include "paint_box.h"
+#include "sound_effects.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QDialog;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QMenu;
+class QSessionManager;
+class QTimer;
+
+namespace tumblo {
+
+inline constexpr const char* AppTitle = "Tumblo 2000";
+
+// The play window. It owns the whole game state, draws it, plays its sounds
+// and routes keys, mouse presses and menu commands to the game.
+class TMainForm : public QMainWindow, public GameHost {
+  public:
+    explicit TMainForm(std::unique_ptr<FormDialogs> dialogs = std::make_unique<QtFormDialogs>(),
+                       QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The box "&Über das Programm..." shows; the caller keeps it alive.
+    void setAboutBox(QDialog* box) { aboutBox_ = box; }
+
+    // What the game asks of its window.
+    void drawlevel(const TLevel& level) override;
+    void playEffect(Effect effect) override;
+    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+    std::optional<std::string> askOpenFileName() override;
+    std::optional<std::string> askSaveFileName() override;
+
+    // Event handlers.
+    // A key press with its virtual-key code (Tab and F4 never come here).
+    virtual void FormKeyDown(std::uint16_t key);
+    void FormPaint();
+    void Timer1Timer();
+    void Neustart1Click();
+    void Levelffnen1Click();
+    void Levelspeichernunter1Click();
+    void Beenden1Click();
+    void EditorModus1Click();
+    void berdasProgramm1Click();
+    void PaintBox1MouseDown(QPoint at);
+    // The close confirmation: whether the window may close.
+    bool FormCloseQuery();
+    // The desktop session is ending: asks once and, on OK, closes the window
+    // without asking again. Returns the answer.
+    bool SessionEndQuery();
+
+    // Components.
+    PaintBox* PaintBox1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QMenu* Spiel1 = nullptr;
+    QAction* Neustart1 = nullptr;
+    QAction* Levelffnen1 = nullptr;
+    QAction* Levelspeichernunter1 = nullptr;
+    QAction* Beenden1 = nullptr;
+    QMenu* SpieleEditor1 = nullptr;
+    QAction* EditorModus1 = nullptr;
+    QMenu* Info1 = nullptr;
+    QAction* berdasProgramm1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* SaveDialog1 = nullptr;
+
+    // Fields.
+    QString ProgramDir;
+    GameState State;
+    QImage Tiles;
+    SoundEffects Sounds;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void createComponents();
+    void createMenus();
+    void createHelpPanel(QWidget* client);
+    void FormCreate();
+    void FormDestroy();
+    void sessionEnding(QSessionManager& manager);
+    std::optional<std::string> askFileName(QFileDialog& dialog, QString& chosenLast);
+
+    QImage picture_; // the last picture drawlevel composed
+    std::unique_ptr<FormDialogs> dialogs_;
+    QDialog* aboutBox_ = nullptr;
+    QString openFileName_;
+    QString saveFileName_;
+    bool sessionAgreed_ = false;
+    bool centred_ = false;
+};
+
+} // namespace tumblo

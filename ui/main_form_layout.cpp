@@ -1,0 +1,103 @@
+// The window's components: drawing area, help panel, menus, timer, dialogs.
+#include "main_form.h"
+
+#include "board_picture.h"
+#include "game_font.h"
+#include "level_dialog.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace tumblo {
+
+namespace {
+
+constexpr int ClientWidth = 524;
+constexpr int ClientHeight = 514;
+constexpr int PanelTop = 452;
+constexpr int PanelEdge = 2;   // the sunken border
+constexpr int PanelBorder = 3; // space between border and labels
+constexpr int LabelHeight = 13;
+constexpr int HelpLines = 4;
+constexpr int BlinkInterval = 100;
+
+} // namespace
+
+void TMainForm::createComponents() {
+    setWindowTitle(QStringLiteral("Velkor Tumblo 2000"));
+    setFont(gameFont());
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    PaintBox1 = new PaintBox(client);
+    PaintBox1->setGeometry(0, 0, PictureWidth, PictureHeight);
+    PaintBox1->onPaint = [this] { FormPaint(); };
+    PaintBox1->onMouseDown = [this](QPoint at) { PaintBox1MouseDown(at); };
+
+    createHelpPanel(client);
+    createMenus();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(BlinkInterval);
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+
+    OpenDialog1 = makeLevelDialog(this, QStringLiteral("Level öffnen..."), QFileDialog::AcceptOpen);
+    SaveDialog1 =
+        makeLevelDialog(this, QStringLiteral("Level speichern unter..."), QFileDialog::AcceptSave);
+}
+
+void TMainForm::createHelpPanel(QWidget* client) {
+    Panel1 = new QFrame(client);
+    Panel1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    const int inset = PanelEdge + PanelBorder;
+    Panel1->setGeometry(0, PanelTop, ClientWidth, 2 * inset + HelpLines * LabelHeight);
+
+    const auto addLine = [&](int line, const QString& text) {
+        auto* label = new QLabel(text, Panel1);
+        label->setTextFormat(Qt::PlainText);
+        label->setGeometry(inset, inset + line * LabelHeight, ClientWidth - 2 * inset, LabelHeight);
+        return label;
+    };
+    Label4 = addLine(0, QStringLiteral("Ziel: Steine so bewegen, dass Steine der selben Farbe "
+                                       "aufeinandertreffen und sich so auflösen"));
+    Label3 = addLine(1, QStringLiteral("Ende: Wenn kein Stein mehr vorhanden ist"));
+    Label2 = addLine(2, QStringLiteral("Cursortasten - so bewegen Sie den Cursor"));
+    Label1 = addLine(3, QStringLiteral("Leertaste - So wählen einen Stein aus"));
+}
+
+void TMainForm::createMenus() {
+    Spiel1 = menuBar()->addMenu(QStringLiteral("&Spiel"));
+    Neustart1 = Spiel1->addAction(QStringLiteral("&Neustart..."), this, &TMainForm::Neustart1Click);
+    Neustart1->setShortcut(Qt::Key_F4);
+    Spiel1->addSeparator();
+    Levelffnen1 =
+        Spiel1->addAction(QStringLiteral("Level &öffnen..."), this, &TMainForm::Levelffnen1Click);
+    Levelspeichernunter1 = Spiel1->addAction(QStringLiteral("Level &speichern unter..."), this,
+                                             &TMainForm::Levelspeichernunter1Click);
+    Levelspeichernunter1->setEnabled(false);
+    Spiel1->addSeparator();
+    Beenden1 = Spiel1->addAction(QStringLiteral("&Beenden..."), this, &TMainForm::Beenden1Click);
+
+    SpieleEditor1 = menuBar()->addMenu(QStringLiteral("Spiele &Editor"));
+    EditorModus1 = SpieleEditor1->addAction(QStringLiteral("Editor-Modus"), this,
+                                            &TMainForm::EditorModus1Click);
+    EditorModus1->setCheckable(true);
+    // A group of one, so the mark is drawn as a radio bullet; it may be empty.
+    auto* editorGroup = new QActionGroup(this);
+    editorGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    editorGroup->addAction(EditorModus1);
+
+    Info1 = menuBar()->addMenu(QStringLiteral("&Info"));
+    berdasProgramm1 = Info1->addAction(QStringLiteral("&Über das Programm..."), this,
+                                       &TMainForm::berdasProgramm1Click);
+}
+
+} // namespace tumblo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game_host.h"
+
+#include <array>
+
+struct Mix_Chunk;
+
+namespace tumblo {
+
+// The three effects "sfx01.wav" (move), "sfx02.wav" (solve) and "sfx03.wav"
+// (win) from the current directory, each on a channel of its own: starting
+// an effect restarts it from its beginning and leaves the others alone.
+// Nothing waits and every failure is silent: an effect that could not be
+// loaded is simply not heard.
+class SoundEffects {
+  public:
+    SoundEffects() = default;
+    SoundEffects(const SoundEffects&) = delete;
+    SoundEffects& operator=(const SoundEffects&) = delete;
+    ~SoundEffects() { close(); }
+
+    void open();
+    void play(Effect effect);
+    void close();
+
+    bool isOpen() const { return audioOpen_; }
+    // Whether the effect is sounding right now.
+    bool isPlaying(Effect effect) const;
+
+  private:
+    static constexpr std::size_t EffectCount = 3;
+
+    bool audioOpen_ = false;
+    std::array<Mix_Chunk*, EffectCount> chunks_{};
+};
+
+} // namespace tumblo

@@ -1,0 +1,66 @@
+#include "tile_sheet.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace tumblo {
+
+namespace {
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, CloseFile>;
+
+// A folder of that name opens fine here but is no picture file at all.
+FileHandle openRegularFile(const char* name) {
+    FileHandle file(std::fopen(name, "rb"));
+    struct stat info {};
+    if (file && (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode))) {
+        file.reset();
+    }
+    return file;
+}
+
+} // namespace
+
+QImage toImage(const JpegPicture& picture) {
+    if (picture.width <= 0 || picture.height <= 0) {
+        return {};
+    }
+    QImage rgb(picture.width, picture.height, QImage::Format_RGB888);
+    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 3;
+    for (int y = 0; y < picture.height; ++y) {
+        std::memcpy(rgb.scanLine(y), picture.rgb.data() + y * rowBytes, rowBytes);
+    }
+    return rgb.convertToFormat(QImage::Format_RGB32);
+}
+
+QString errorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
+        return message + QLatin1Char('.');
+    }
+    return message;
+}
+
+TileSheet loadTileSheet() {
+    TileSheet sheet;
+    const FileHandle file = openRegularFile(TileSheetFile);
+    if (!file) {
+        sheet.error = errorBoxText(QStringLiteral("Datei %1 kann nicht geöffnet werden")
+                                       .arg(QLatin1String(TileSheetFile)));
+        return sheet;
+    }
+    const JpegDecodeResult decoded = decodeJpeg(file.get());
+    if (!decoded.ok()) {
+        sheet.error = errorBoxText(QStringLiteral("JPEG error #%1").arg(decoded.error));
+        return sheet;
+    }
+    sheet.Tiles = toImage(decoded.picture);
+    return sheet;
+}
+
+} // namespace tumblo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "jpeg_decoder.h"
+
+#include <QImage>
+#include <QString>
+
+namespace tumblo {
+
+inline constexpr const char* TileSheetFile = "stones.jpg";
+
+// The tile sheet as loaded at start-up: the picture, or the text of the
+// error box when it could not be loaded (then `Tiles` is empty).
+struct TileSheet {
+    QImage Tiles;
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads and decodes "stones.jpg" from the current directory.
+TileSheet loadTileSheet();
+
+// A decoded JPEG as a 32-bit image, ready for plain copies.
+QImage toImage(const JpegPicture& picture);
+
+// An error message as the error box shows it: with a full stop appended
+// when the last character sorts after the full stop.
+QString errorBoxText(const QString& message);
+
+} // namespace tumblo
