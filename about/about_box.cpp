@@ -1,9 +1,9 @@
 #include "about_box.h"
 
 #include "bevel_panel.h"
+#include "game_font.h"
 #include "glyph_icon.h"
 #include "jpeg_image.h"
-#include "window_font.h"
 #include "year_insertion.h"
 
 #include <QApplication>
@@ -70,7 +70,7 @@ TAboutBox::TAboutBox(QWidget* parent, QDate today, UrlOpener openUrl)
       openUrl_(std::move(openUrl)) {
     initAboutResources();
     setWindowTitle(QStringLiteral("Info"));
-    setFont(windowFont());
+    setFont(gameFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFixedSize(664, 453);
@@ -122,7 +122,7 @@ void TAboutBox::buildPanel() {
     wrapInto(Comments, {257, 33});
 
     Label1 = makeLabel(QStringLiteral("Label1"), QString(), {336, 96}, Panel1);
-    Label1->setFont(boldWindowFont());
+    Label1->setFont(boldGameFont());
     Label1->setText(QStringLiteral("Velkor Software"));
     Label1->adjustSize();
     Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Kleine Spiele für große Pausen"),

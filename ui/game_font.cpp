@@ -25,4 +25,11 @@ QFont gameFont() {
     return font;
 }
 
+QFont boldGameFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(PixelHeight);
+    font.setBold(true);
+    return font;
+}
+
 } // namespace tumblo

@@ -9,4 +9,8 @@ namespace tumblo {
 // the same size where Wine's font is not installed.
 QFont gameFont();
 
+// The window font in bold. Wine's "MS Sans Serif" holds bitmaps only, which
+// Qt cannot embolden, so bold text uses Liberation Sans Bold.
+QFont boldGameFont();
+
 } // namespace tumblo

@@ -1,3 +1,4 @@
+#include "about_box.h"
 #include "game_font.h"
 #include "german.h"
 #include "main_form.h"
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(programIcon());
 
     tumblo::TMainForm form;
+    // Created second and so destroyed first, before the main window.
+    tumblo::TAboutBox aboutBox;
+    form.setAboutBox(&aboutBox);
     form.show();
     return QApplication::exec();
 }

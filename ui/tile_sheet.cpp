@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace tumblo {
@@ -26,18 +25,6 @@ FileHandle openRegularFile(const char* name) {
 }
 
 } // namespace
-
-QImage toImage(const JpegPicture& picture) {
-    if (picture.width <= 0 || picture.height <= 0) {
-        return {};
-    }
-    QImage rgb(picture.width, picture.height, QImage::Format_RGB888);
-    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 3;
-    for (int y = 0; y < picture.height; ++y) {
-        std::memcpy(rgb.scanLine(y), picture.rgb.data() + y * rowBytes, rowBytes);
-    }
-    return rgb.convertToFormat(QImage::Format_RGB32);
-}
 
 QString errorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.')) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jpeg_decoder.h"
+#include "jpeg_image.h"
 
 #include <QImage>
 #include <QString>
@@ -20,9 +20,6 @@ struct TileSheet {
 
 // Reads and decodes "stones.jpg" from the current directory.
 TileSheet loadTileSheet();
-
-// A decoded JPEG as a 32-bit image, ready for plain copies.
-QImage toImage(const JpegPicture& picture);
 
 // An error message as the error box shows it: with a full stop appended
 // when the last character sorts after the full stop.

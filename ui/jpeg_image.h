@@ -1,9 +1,15 @@
 #pragma once
 
+#include "jpeg_decoder.h"
+
 #include <QByteArrayView>
 #include <QImage>
 
 namespace tumblo {
+
+// A decoded JPEG as a 32-bit image, ready for plain copies; a null image for
+// an empty picture.
+QImage toImage(const JpegPicture& picture);
 
 // Decodes JPEG bytes with our libjpeg decoder; a null image when they cannot
 // be decoded.
