@@ -1,7 +1,7 @@
 #include "editor.h"
 #include "moves.h"
 
-#include "level_printer.h"
+#include "level_helpers.h"
 #include "recording_host.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "level_commands.h"
 #include "level_file.h"
 
-#include "level_printer.h"
+#include "level_helpers.h"
 #include "recording_host.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "level_file.h"
 #include "moves.h"
 
-#include "level_printer.h"
+#include "level_helpers.h"
 #include "recording_host.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +15,8 @@ namespace {
 
 // A still board: the worked example's "4" stones plus a lone "1" in the
 // bottom-right cell, so clearing the "4"s does not win.
-const TLevel pushExample = TLevel::fromRows({
-    "          ",
-    "          ",
-    "          ",
-    "          ",
-    "          ",
-    "          ",
-    "   4      ",
-    "   #      ",
-    "   4 4    ",
-    "   #4#    ",
-    "    #    1",
-    "          ",
-});
+const TLevel pushExample = bottomRows(
+    {"   4      ", "   #      ", "   4 4    ", "   #4#    ", "    #    1", "          "});
 
 class KeyHandler : public ::testing::Test {
   protected:
@@ -143,9 +131,7 @@ TEST_F(KeyHandler, WorkedExamplePushDropsAndTakesFourStones) {
 }
 
 TEST_F(KeyHandler, PushIntoAnythingButABlankIsRefused) {
-    const TLevel level = TLevel::fromRows({"          ", "          ", "          ", "          ",
-                                           "          ", "          ", "          ", "          ",
-                                           "          ", "          ", "#32       ", "##########"});
+    const TLevel level = bottomRows({"#32       ", "##########"});
     for (std::uint16_t key : {vk::Left, vk::Right}) {
         start(level, 2, 11);
         state.Selected = true;
@@ -174,10 +160,7 @@ TEST_F(KeyHandler, PushedStoneLandsAloneInTheBottomRightCell) {
 }
 
 TEST_F(KeyHandler, EdgeStopsAPickedUpStoneWithoutPushing) {
-    start(TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                            "          ", "          ", "          ", "          ", "          ",
-                            "1        2", "##########"}),
-          1, 11);
+    start(bottomRows({"1        2", "##########"}), 1, 11);
     state.Selected = true;
     press(vk::Left);
     EXPECT_EQ(state.CursorCol, 1);
@@ -188,9 +171,8 @@ TEST_F(KeyHandler, EdgeStopsAPickedUpStoneWithoutPushing) {
 TEST_F(KeyHandler, PickedUpStoneFallingAwayEndsTheSelection) {
     // The board is not still: the "2" pair under the "1" dissolves at the
     // first key, the "1" falls out of the cursor's cell.
-    start(TLevel::fromRows({"          ", "          ", "          ", "          ", "    1     ",
-                            "    22    ", "    ##    ", "          ", "          ", "          ",
-                            "          ", "          "}),
+    start(bottomRows({"    1     ", "    22    ", "    ##    ", "          ", "          ",
+                      "          ", "          ", "          "}),
           5, 5);
     press(vk::Space);
     EXPECT_EQ(state.Board.at(5, 6), '1');
@@ -206,9 +188,7 @@ TEST_F(KeyHandler, PickedUpStoneFallingAwayEndsTheSelection) {
 
 namespace {
 
-const TLevel lastPair = TLevel::fromRows({"          ", "          ", "          ", "          ",
-                                          "          ", "          ", "          ", "          ",
-                                          "          ", "          ", "  3 3     ", "##########"});
+const TLevel lastPair = bottomRows({"  3 3     ", "##########"});
 
 } // namespace
 
@@ -226,10 +206,7 @@ TEST_F(KeyHandler, WinSequenceRunsInOrderAndCancelKeepsTheStartLayout) {
     EXPECT_EQ(host.lastMessageIcon, MessageIcon::information);
     EXPECT_EQ(state.StoneCount, 0);
     EXPECT_EQ(state.Board, lastPair);
-    EXPECT_EQ(host.redrawn[2],
-              TLevel::fromRows({"          ", "          ", "          ", "          ",
-                                "          ", "          ", "          ", "          ",
-                                "          ", "          ", "          ", "##########"}));
+    EXPECT_EQ(host.redrawn[2], bottomRows({"##########"}));
     EXPECT_EQ(host.redrawn[3], lastPair);
     // The cursor stays where the last stone went.
     EXPECT_EQ(state.CursorCol, 4);

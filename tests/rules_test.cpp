@@ -1,6 +1,6 @@
 #include "rules.h"
 
-#include "level_printer.h"
+#include "level_helpers.h"
 #include "recording_host.h"
 
 #include <gtest/gtest.h>
@@ -22,68 +22,36 @@ const Calls oneQuietCycle{"redraw", "redraw"};
 // to move.
 const SettleCase settleCases[] = {
     {"RunOfThreeLeavesTheRightOne",
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "          ", "          ",
-                       "  222     ", "##########"}),
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "          ", "          ",
-                       "    2     ", "##########"}),
+     bottomRows({"  222     ", "##########"}),
+     bottomRows({"    2     ", "##########"}),
      {"redraw", "sound solve", "redraw"}},
     {"VerticalThreeLeavesTheBottomOne",
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "    3     ", "    3     ",
-                       "    3     ", "##########"}),
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "          ", "          ",
-                       "    3     ", "##########"}),
+     bottomRows({"    3     ", "    3     ", "    3     ", "##########"}),
+     bottomRows({"    3     ", "##########"}),
      {"redraw", "sound solve", "redraw"}},
     {"FourInALineGoAsTwoPairs",
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "          ", "          ",
-                       "  4444    ", "##########"}),
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "          ", "          ",
-                       "          ", "##########"}),
+     bottomRows({"  4444    ", "##########"}),
+     bottomRows({"##########"}),
      {"redraw", "sound solve", "sound solve", "redraw"}},
     {"OfFiveTheLastRemains",
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "          ", "          ",
-                       "  55555   ", "##########"}),
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "          ", "          ",
-                       "      5   ", "##########"}),
+     bottomRows({"  55555   ", "##########"}),
+     bottomRows({"      5   ", "##########"}),
      {"redraw", "sound solve", "sound solve", "redraw"}},
     {"PlusOfFiveTakesTwoCycles",
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "    2     ", "   222    ", "   #2#    ",
-                       "   ###    ", "          "}),
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "          ", "   # #    ",
-                       "   ###    ", "          "}),
+     bottomRows({"    2     ", "   222    ", "   #2#    ", "   ###    ", "          "}),
+     bottomRows({"   # #    ", "   ###    ", "          "}),
      {"redraw", "sound solve", "redraw", "redraw", "sound solve", "redraw"}},
     {"ChainDissolvesInTheSecondCycle",
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "    3     ", "    1     ", "    13    ",
-                       "    ##    ", "          "}),
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "          ", "          ",
-                       "    ##    ", "          "}),
+     bottomRows({"    3     ", "    1     ", "    13    ", "    ##    ", "          "}),
+     bottomRows({"    ##    ", "          "}),
      {"redraw", "sound solve", "redraw", "redraw", "sound solve", "redraw"}},
     {"LWithCornerFirstGoesAtOnce",
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "          ", "  66      ",
-                       "  6#      ", "##########"}),
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "          ", "          ",
-                       "   #      ", "##########"}),
+     bottomRows({"  66      ", "  6#      ", "##########"}),
+     bottomRows({"   #      ", "##########"}),
      {"redraw", "sound solve", "redraw"}},
     {"LWithEndFirstLeavesTheOtherEnd",
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "          ", "  7       ",
-                       "  77      ", "##########"}),
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "          ", "          ",
-                       "   7      ", "##########"}),
+     bottomRows({"  7       ", "  77      ", "##########"}),
+     bottomRows({"   7      ", "##########"}),
      {"redraw", "sound solve", "redraw"}},
     {"StoneFallsThroughAGapOntoTheFirstObstacle",
      TLevel::fromRows({"  1    8  ", "          ", "  #       ", "          ", "          ",
@@ -94,13 +62,8 @@ const SettleCase settleCases[] = {
                        "       8  ", "       2  "}),
      oneQuietCycle},
     {"WallsAndDiagonalsKeepEqualStonesApart",
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "          ", "     3    ",
-                       "1#1  #3   ", "##########"}),
-     TLevel::fromRows({"          ", "          ", "          ", "          ", "          ",
-                       "          ", "          ", "          ", "          ", "     3    ",
-                       "1#1  #3   ", "##########"}),
-     oneQuietCycle},
+     bottomRows({"     3    ", "1#1  #3   ", "##########"}),
+     bottomRows({"     3    ", "1#1  #3   ", "##########"}), oneQuietCycle},
     {"UnknownCodesFallAndDissolveWallsNeverMove",
      TLevel::fromRows({"  9     # ", "          ", "          ", "          ", "          ",
                        "          ", "          ", "          ", "          ", "          ",
@@ -156,9 +119,8 @@ TEST(Settling, RedrawsShowEachStageOfTheChain) {
 
 TEST(NeighbourCheck, BlanksMatchingNeighboursButNotTheCentre) {
     GameState state;
-    state.Board = TLevel::fromRows({"          ", "          ", "          ", "          ",
-                                    "    2     ", "   222    ", "    2     ", "          ",
-                                    "          ", "          ", "          ", "          "});
+    state.Board = bottomRows({"    2     ", "   222    ", "    2     ", "          ", "          ",
+                              "          ", "          ", "          "});
     neighbourCheck(state, 5, 6);
     EXPECT_TRUE(state.Dissolved);
     EXPECT_EQ(state.ProbeCode, '2');
@@ -196,9 +158,7 @@ const SelectionCase selectionCases[] = {
 TEST_P(SelectionWhileSettling, EndsOnlyWhenTheCursorStoneDissolves) {
     const auto& c = GetParam();
     GameState state;
-    state.Board = TLevel::fromRows({"          ", "          ", "          ", "          ",
-                                    "          ", "          ", "          ", "          ",
-                                    "          ", "          ", "   11  2  ", "##########"});
+    state.Board = bottomRows({"   11  2  ", "##########"});
     state.CursorCol = c.col;
     state.CursorRow = c.row;
     state.Selected = true;
@@ -214,9 +174,8 @@ TEST(Settling, SelectionEndsWhenThePickedUpStoneFallsAway) {
     // The "4" under the picked-up "1" dissolves, so the "1" falls out of the
     // cursor's cell and the "5" above takes its place.
     GameState state;
-    state.Board = TLevel::fromRows({"          ", "          ", "          ", "          ",
-                                    "          ", "          ", "          ", "    5     ",
-                                    "    1     ", "    44    ", "    ##    ", "##########"});
+    state.Board =
+        bottomRows({"    5     ", "    1     ", "    44    ", "    ##    ", "##########"});
     state.CursorCol = 5;
     state.CursorRow = 9;
     state.Selected = true;
