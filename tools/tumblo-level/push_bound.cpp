@@ -90,24 +90,32 @@ void PushBound::measureWays(const TLevel& start) {
         }
     }
     const auto cost = [](std::uint8_t d) { return d == Unreachable ? Infinite : int{d}; };
+    const auto clamp = [](int value) {
+        return static_cast<std::uint8_t>(std::min<int>(value, Unreachable));
+    };
+    std::vector<std::vector<int>> sides(Cells);
+    for (int x = 0; x < Cells; ++x) {
+        sides[x] = neighbours(x);
+    }
+    // beside[a][x]: the fewest pushes from a into a neighbour of x.
+    std::vector<std::array<int, Cells>> beside(Cells);
     for (int a = 0; a < Cells; ++a) {
         for (int x = 0; x < Cells; ++x) {
-            int best = cost(pushes_[a][x]);
-            for (int n : neighbours(x)) {
+            int best = Infinite;
+            for (int n : sides[x]) {
                 best = std::min(best, cost(pushes_[a][n]));
             }
-            around_[a][x] = best >= Unreachable ? Unreachable : static_cast<std::uint8_t>(best);
+            beside[a][x] = best;
+            around_[a][x] = clamp(std::min(best, cost(pushes_[a][x])));
         }
     }
     for (int a = 0; a < Cells; ++a) {
         for (int b = 0; b < Cells; ++b) {
             int best = Infinite;
             for (int p = 0; p < Cells; ++p) {
-                for (int q : neighbours(p)) {
-                    best = std::min(best, saturate(cost(pushes_[a][p]) + cost(pushes_[b][q])));
-                }
+                best = std::min(best, saturate(cost(pushes_[a][p]) + beside[b][p]));
             }
-            pairs_[a][b] = best >= Unreachable ? Unreachable : static_cast<std::uint8_t>(best);
+            pairs_[a][b] = clamp(best);
         }
     }
 }
