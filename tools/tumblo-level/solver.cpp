@@ -42,7 +42,8 @@ class Search {
             return finish(SolveStatus::unsolvable);
         }
         packing_.pack(start, store_.next());
-        store_.add(StateStore::NoParent, 0, 0, *startBound);
+        store_.add(StateStore::NoParent, 0, 0);
+        store_.setBound(0, *startBound);
         open(0, *startBound);
 
         TLevel board;
@@ -100,18 +101,21 @@ class Search {
             }
             return true;
         }
-        const auto bound = bound_(runner_.board());
-        if (!bound || depth + *bound >= bestPushes_) {
-            return true;
-        }
+        // Boards met before are common: look them up before working out a
+        // bound, and keep boards that can never be cleared as dead ends.
         packing_.pack(runner_.board(), store_.next());
-        const auto added = store_.add(id, encodeMove(push), depth, *bound);
+        const auto added = store_.add(id, encodeMove(push), depth);
         if (added.isNew) {
             if (limits_.maxStates != 0 && store_.size() > limits_.maxStates) {
                 return false;
             }
-            open(added.id, depth + *bound);
-        } else if (depth < store_.depth(added.id)) {
+            const auto bound = bound_(runner_.board());
+            store_.setBound(added.id, bound ? *bound : StateStore::DeadEnd);
+            if (bound && depth + *bound < bestPushes_) {
+                open(added.id, depth + *bound);
+            }
+        } else if (depth < store_.depth(added.id) &&
+                   store_.bound(added.id) != StateStore::DeadEnd) {
             store_.reroute(added.id, id, encodeMove(push), depth);
             open(added.id, depth + store_.bound(added.id));
         }

@@ -9,7 +9,7 @@ std::uint64_t* StateStore::next() {
     return &arena_[size() * words_];
 }
 
-StateStore::Added StateStore::add(std::uint32_t parent, std::uint8_t move, int depth, int bound) {
+StateStore::Added StateStore::add(std::uint32_t parent, std::uint8_t move, int depth) {
     const auto id = static_cast<std::uint32_t>(size());
     // The candidate already lies in the arena at `id`, so it can be hashed
     // and compared like any stored board.
@@ -21,7 +21,7 @@ StateStore::Added StateStore::add(std::uint32_t parent, std::uint8_t move, int d
     }
     moves_.push_back(move);
     depths_.push_back(static_cast<std::uint16_t>(depth));
-    bounds_.push_back(static_cast<std::uint16_t>(bound));
+    bounds_.push_back(0);
     return {id, true};
 }
 

@@ -19,6 +19,8 @@ namespace tumblo {
 class StateStore {
   public:
     static constexpr std::uint32_t NoParent = UINT32_MAX;
+    // The bound of a board that can never be cleared.
+    static constexpr int DeadEnd = UINT16_MAX;
 
     explicit StateStore(std::size_t words);
 
@@ -39,7 +41,8 @@ class StateStore {
     };
     // Keeps the board written into next() unless it is already stored, and
     // returns its number. A board met again keeps what it had.
-    Added add(std::uint32_t parent, std::uint8_t move, int depth, int bound);
+    Added add(std::uint32_t parent, std::uint8_t move, int depth);
+    void setBound(std::uint32_t id, int bound) { bounds_[id] = static_cast<std::uint16_t>(bound); }
     // A shorter way to a stored board.
     void reroute(std::uint32_t id, std::uint32_t parent, std::uint8_t move, int depth);
 
