@@ -1,12 +1,16 @@
 #include "commands.h"
 #include "key_sequence.h"
+#include "level_file.h"
 #include "moves.h"
 #include "push_runner.h"
 #include "solver.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <sstream>
@@ -227,15 +231,40 @@ CommandRun runCommand(const std::vector<std::string_view>& args) {
     return {status, out.str(), err.str()};
 }
 
-TEST(SolveCommand, PrintsPushesAndKeysThatPlayReplaysToTheWin) {
-    const CommandRun solved = runCommand({"solve", "--builtin"});
+// A level file of two pushes: one stone must drop from a ledge.
+class SolveCommand : public testing::Test {
+  protected:
+    void SetUp() override {
+        const TLevel level = TLevel::fromRows(
+            {"##########", "#        #", "#        #", "#        #", "#        #", "#        #",
+             "#   2    #", "#   ##   #", "#        #", "#        #", "#  2 3 3 #", "##########"});
+        ASSERT_TRUE(saveLevelFile(path_.string(), level));
+        TLevel lone = level;
+        lone.at(8, 11) = Blank;
+        ASSERT_TRUE(saveLevelFile(lonePath_.string(), lone));
+    }
+    void TearDown() override {
+        std::filesystem::remove(path_);
+        std::filesystem::remove(lonePath_);
+    }
+
+    const std::filesystem::path path_ = std::filesystem::temp_directory_path() /
+                                        ("solver_test_" + std::to_string(::getpid()) + ".rlv");
+    const std::filesystem::path lonePath_ =
+        std::filesystem::temp_directory_path() /
+        ("solver_test_lone_" + std::to_string(::getpid()) + ".rlv");
+};
+
+TEST_F(SolveCommand, PrintsPushesAndKeysThatPlayReplaysToTheWin) {
+    const std::string file = path_.string();
+    const CommandRun solved = runCommand({"solve", file});
     ASSERT_EQ(solved.status, 0) << solved.err;
     std::istringstream lines(solved.out);
     std::string word;
     int pushes = 0;
     lines >> word >> pushes;
     EXPECT_EQ(word, "pushes");
-    EXPECT_EQ(pushes, 32);
+    EXPECT_EQ(pushes, 2);
     for (int i = 0; i < pushes; ++i) {
         int col = 0;
         int row = 0;
@@ -249,7 +278,7 @@ TEST(SolveCommand, PrintsPushesAndKeysThatPlayReplaysToTheWin) {
     while (lines >> word) {
         keyWords.push_back(word);
     }
-    std::vector<std::string_view> play{"play", "--builtin"};
+    std::vector<std::string_view> play{"play", file};
     play.insert(play.end(), keyWords.begin(), keyWords.end());
     const CommandRun played = runCommand(play);
     ASSERT_EQ(played.status, 0);
@@ -258,16 +287,18 @@ TEST(SolveCommand, PrintsPushesAndKeysThatPlayReplaysToTheWin) {
     EXPECT_EQ(played.out.find("message Gewonnen\n", win + 1), std::string::npos);
     // The win is the last key's: only its tail follows.
     EXPECT_EQ(played.out.substr(win), "message Gewonnen\nredraw\ndialog open\nredraw\n" +
-                                          played.out.substr(played.out.find("|  ######  |")));
+                                          played.out.substr(played.out.find("|##########|")));
 }
 
-TEST(SolveCommand, ExitStatusTellsTheOutcome) {
+TEST_F(SolveCommand, ExitStatusTellsTheOutcome) {
     struct Case {
         std::vector<std::string_view> args;
         int status;
         std::string out;
     };
+    const std::string lone = lonePath_.string();
     const Case cases[] = {
+        {{"solve", lone}, 1, "unsolvable\n"},
         {{"solve", "--builtin", "--max-states", "50"}, 3, "search limit reached after 50 states\n"},
         {{"solve", "--builtin", "--max-states", "0"}, 2, ""},
         {{"solve", "--builtin", "--max-states", "x"}, 2, ""},
