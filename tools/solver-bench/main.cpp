@@ -1,6 +1,6 @@
 // Speed of the solver: positions (boards produced by pushes) per second and
 // the peak memory of the process, on the hardest level of the pack (the one
-// with the most pushes in levels.txt) and on the built-in level.
+// whose proof takes the most positions) and on the built-in level.
 
 #include "level_file.h"
 #include "solver.h"
@@ -19,16 +19,21 @@ const std::filesystem::path PackDir = TUMBLO_LEVEL_DIR;
 
 TLevel hardestPackLevel() {
     std::ifstream list(PackDir / "levels.txt");
-    std::string hardest;
-    int most = -1;
+    TLevel hardest = TLevel::blank();
+    std::uint64_t most = 0;
     std::string name;
     for (int pushes = 0; list >> name >> pushes;) {
-        if (pushes > most) {
-            most = pushes;
-            hardest = name;
+        const auto level = loadLevelFile((PackDir / name).string());
+        if (!level) {
+            continue;
+        }
+        const auto positions = solve(*level).positions;
+        if (positions > most) {
+            most = positions;
+            hardest = *level;
         }
     }
-    return loadLevelFile((PackDir / hardest).string()).value_or(TLevel::blank());
+    return hardest;
 }
 
 double peakMegabytes() {

@@ -102,20 +102,23 @@ class Search {
             return true;
         }
         // Boards met before are common: look them up before working out a
-        // bound, and keep boards that can never be cleared as dead ends.
+        // bound. Boards that can never be cleared are not kept.
         packing_.pack(runner_.board(), store_.next());
         const auto added = store_.add(id, encodeMove(push), depth);
         if (added.isNew) {
+            const auto bound = bound_(runner_.board());
+            if (!bound) {
+                store_.dropLast();
+                return true;
+            }
             if (limits_.maxStates != 0 && store_.size() > limits_.maxStates) {
                 return false;
             }
-            const auto bound = bound_(runner_.board());
-            store_.setBound(added.id, bound ? *bound : StateStore::DeadEnd);
-            if (bound && depth + *bound < bestPushes_) {
+            store_.setBound(added.id, *bound);
+            if (depth + *bound < bestPushes_) {
                 open(added.id, depth + *bound);
             }
-        } else if (depth < store_.depth(added.id) &&
-                   store_.bound(added.id) != StateStore::DeadEnd) {
+        } else if (depth < store_.depth(added.id)) {
             store_.reroute(added.id, id, encodeMove(push), depth);
             open(added.id, depth + store_.bound(added.id));
         }

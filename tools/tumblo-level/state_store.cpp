@@ -25,6 +25,14 @@ StateStore::Added StateStore::add(std::uint32_t parent, std::uint8_t move, int d
     return {id, true};
 }
 
+void StateStore::dropLast() {
+    seen_.erase(static_cast<std::uint32_t>(size() - 1));
+    parents_.pop_back();
+    moves_.pop_back();
+    depths_.pop_back();
+    bounds_.pop_back();
+}
+
 void StateStore::reroute(std::uint32_t id, std::uint32_t parent, std::uint8_t move, int depth) {
     parents_[id] = parent;
     moves_[id] = move;

@@ -19,8 +19,6 @@ namespace tumblo {
 class StateStore {
   public:
     static constexpr std::uint32_t NoParent = UINT32_MAX;
-    // The bound of a board that can never be cleared.
-    static constexpr int DeadEnd = UINT16_MAX;
 
     explicit StateStore(std::size_t words);
 
@@ -43,6 +41,8 @@ class StateStore {
     // returns its number. A board met again keeps what it had.
     Added add(std::uint32_t parent, std::uint8_t move, int depth);
     void setBound(std::uint32_t id, int bound) { bounds_[id] = static_cast<std::uint16_t>(bound); }
+    // Forgets the board added last.
+    void dropLast();
     // A shorter way to a stored board.
     void reroute(std::uint32_t id, std::uint32_t parent, std::uint8_t move, int depth);
 
