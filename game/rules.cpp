@@ -6,6 +6,16 @@ namespace tumblo {
 
 namespace {
 
+int countFallingStones(const TLevel& board) {
+    // Rows 1..11 against the row below each, as one flat run of cells.
+    const CellCode* cells = board.rows[0].data();
+    int count = 0;
+    for (int i = 0; i < (Rows - 1) * Columns; ++i) {
+        count += isStone(cells[i]) && cells[i + Columns] == Blank ? 1 : 0;
+    }
+    return count;
+}
+
 bool isCursorCell(const GameState& state, int col, int row) {
     return col == state.CursorCol && row == state.CursorRow;
 }
@@ -15,6 +25,9 @@ bool isCursorCell(const GameState& state, int col, int row) {
 // moved.
 bool gravityPass(GameState& state) {
     TLevel& board = state.Board;
+    if (countFallingStones(board) == 0) {
+        return false; // the usual case: a still column set
+    }
     bool moved = false;
     for (int col = 1; col <= Columns; ++col) {
         for (int row = Rows - 1; row >= 1; --row) {
@@ -64,18 +77,6 @@ void dissolvePass(GameState& state, GameHost& host) {
             }
         }
     }
-}
-
-int countFallingStones(const TLevel& board) {
-    int count = 0;
-    for (int row = 1; row < Rows; ++row) {
-        for (int col = 1; col <= Columns; ++col) {
-            if (isStone(board.at(col, row)) && board.at(col, row + 1) == Blank) {
-                ++count;
-            }
-        }
-    }
-    return count;
 }
 
 } // namespace

@@ -137,7 +137,11 @@ TEST_F(Assets, CommittedFilesAreExactlyTheGeneratorsOutput) {
                                          "icons/tumblo-128.png",
                                          "icons/tumblo-256.png"};
     ASSERT_EQ(filesBelow(generated), expected);
-    ASSERT_EQ(filesBelow(kCommitted), expected);
+    // The level pack in levels/ comes from the level generator and has a
+    // test of its own.
+    std::set<std::string> committed = filesBelow(kCommitted);
+    std::erase_if(committed, [](const std::string& name) { return name.starts_with("levels/"); });
+    ASSERT_EQ(committed, expected);
 
     for (const std::string& name : expected)
         EXPECT_TRUE(readBytes(kCommitted / name) == readBytes(generated / name))

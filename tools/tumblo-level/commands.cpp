@@ -2,11 +2,14 @@
 
 #include "grid_text.h"
 #include "key_names.h"
+#include "key_sequence.h"
 #include "level_commands.h"
 #include "level_file.h"
 #include "moves.h"
 #include "printing_host.h"
+#include "solver.h"
 
+#include <charconv>
 #include <optional>
 #include <string>
 
@@ -14,9 +17,14 @@ namespace tumblo {
 
 namespace {
 
+constexpr int Unsolvable = 1;
 constexpr int UsageError = 2;
+constexpr int SearchLimitReached = 3;
+constexpr int SolverFault = 4;
 
-constexpr std::string_view Usage = "usage: tumblo-level show FILE | play (FILE | --builtin) KEY...";
+constexpr std::string_view Usage =
+    "usage: tumblo-level show FILE | play (FILE | --builtin) KEY... | "
+    "solve (FILE | --builtin) [--max-states N]";
 
 // The state right after start-up, or right after opening `source`.
 std::optional<GameState> startingState(std::string_view source, std::ostream& err) {
@@ -73,6 +81,69 @@ int play(std::string_view source, const std::vector<std::string_view>& keyWords,
     return 0;
 }
 
+std::optional<std::size_t> parseCount(std::string_view word) {
+    std::size_t count = 0;
+    const auto end = word.data() + word.size();
+    const auto [ptr, error] = std::from_chars(word.data(), end, count);
+    if (word.empty() || error != std::errc() || ptr != end || count == 0) {
+        return std::nullopt;
+    }
+    return count;
+}
+
+const char* directionName(Direction direction) {
+    return direction == Direction::left ? "LEFT" : "RIGHT";
+}
+
+int solveCommand(std::string_view source, const SolveLimits& limits, std::ostream& out,
+                 std::ostream& err) {
+    const auto state = startingState(source, err);
+    if (!state) {
+        return UsageError;
+    }
+    const SolveResult result = solve(state->Board, limits);
+    if (result.status == SolveStatus::unsolvable) {
+        out << "unsolvable\n";
+        return Unsolvable;
+    }
+    if (result.status == SolveStatus::limitReached) {
+        out << "search limit reached after " << result.states << " states\n";
+        return SearchLimitReached;
+    }
+    const auto keys = keysForPushes(state->Board, result.pushes);
+    if (!keys) {
+        err << "tumblo-level: the solution does not replay to the win\n";
+        return SolverFault;
+    }
+    out << "pushes " << result.pushes.size() << '\n';
+    for (const Push& push : result.pushes) {
+        out << push.col << ' ' << push.row << ' ' << directionName(push.direction) << '\n';
+    }
+    out << "keys\n";
+    for (std::size_t i = 0; i < keys->size(); ++i) {
+        out << (i == 0 ? "" : " ") << keyName((*keys)[i]);
+    }
+    out << '\n';
+    return 0;
+}
+
+// solve (FILE | --builtin) [--max-states N]
+int solveArgs(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
+    SolveLimits limits;
+    if (args.size() == 4 && args[2] == "--max-states") {
+        const auto count = parseCount(args[3]);
+        if (!count) {
+            err << "tumblo-level: --max-states needs a positive number\n";
+            return UsageError;
+        }
+        limits.maxStates = *count;
+    } else if (args.size() != 2) {
+        err << Usage << '\n';
+        return UsageError;
+    }
+    return solveCommand(args[1], limits, out, err);
+}
+
 } // namespace
 
 int runTumbloLevel(const std::vector<std::string_view>& args, std::ostream& out,
@@ -82,6 +153,9 @@ int runTumbloLevel(const std::vector<std::string_view>& args, std::ostream& out,
     }
     if (args.size() >= 2 && args[0] == "play") {
         return play(args[1], {args.begin() + 2, args.end()}, out, err);
+    }
+    if (!args.empty() && args[0] == "solve") {
+        return solveArgs(args, out, err);
     }
     err << Usage << '\n';
     return UsageError;

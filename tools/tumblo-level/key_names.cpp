@@ -8,14 +8,19 @@
 
 namespace tumblo {
 
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::uint16_t>, 5> names{{
+    {"SPACE", vk::Space},
+    {"LEFT", vk::Left},
+    {"UP", vk::Up},
+    {"RIGHT", vk::Right},
+    {"DOWN", vk::Down},
+}};
+
+} // namespace
+
 std::optional<std::uint16_t> parseKey(std::string_view word) {
-    static constexpr std::array<std::pair<std::string_view, std::uint16_t>, 5> names{{
-        {"SPACE", vk::Space},
-        {"LEFT", vk::Left},
-        {"UP", vk::Up},
-        {"RIGHT", vk::Right},
-        {"DOWN", vk::Down},
-    }};
     for (const auto& [name, code] : names) {
         if (word == name) {
             return code;
@@ -28,6 +33,15 @@ std::optional<std::uint16_t> parseKey(std::string_view word) {
         return std::nullopt;
     }
     return code;
+}
+
+std::string keyName(std::uint16_t key) {
+    for (const auto& [name, code] : names) {
+        if (key == code) {
+            return std::string(name);
+        }
+    }
+    return std::to_string(key);
 }
 
 } // namespace tumblo

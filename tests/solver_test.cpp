@@ -1,0 +1,319 @@
+#include "commands.h"
+#include "key_sequence.h"
+#include "level_file.h"
+#include "moves.h"
+#include "push_runner.h"
+#include "solver.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <sstream>
+
+using namespace tumblo;
+
+namespace {
+
+// Replays pushes one by one and says whether the last one, and only it,
+// clears the board.
+bool pushesClear(const TLevel& opened, const std::vector<Push>& pushes) {
+    PushRunner runner;
+    TLevel board = runner.settle(opened);
+    for (std::size_t i = 0; i < pushes.size(); ++i) {
+        const Push& p = pushes[i];
+        const int target = p.direction == Direction::left ? p.col - 1 : p.col + 1;
+        if (!isStone(board.at(p.col, p.row)) || board.at(target, p.row) != Blank) {
+            return false;
+        }
+        if (runner.run(board, p)) {
+            return i + 1 == pushes.size();
+        }
+        board = runner.board();
+    }
+    return pushes.empty() && countStones(board) == 0;
+}
+
+// The plainest search there is: breadth-first over whole boards, no bound,
+// no packing, no pruning. Fewest pushes, or -1.
+int plainFewestPushes(const TLevel& opened) {
+    PushRunner runner;
+    const TLevel start = runner.settle(opened);
+    if (countStones(start) == 0) {
+        return 0;
+    }
+    std::map<decltype(TLevel::rows), int> depth; // by rows: TLevel has no ordering
+    std::deque<TLevel> queue{start};
+    depth[start.rows] = 0;
+    while (!queue.empty()) {
+        const TLevel board = queue.front();
+        queue.pop_front();
+        const int next = depth[board.rows] + 1;
+        for (int row = 1; row <= Rows; ++row) {
+            for (int col = 1; col <= Columns; ++col) {
+                for (const auto direction : {Direction::left, Direction::right}) {
+                    const int target = direction == Direction::left ? col - 1 : col + 1;
+                    if (!isStone(board.at(col, row)) || target < 1 || target > Columns ||
+                        board.at(target, row) != Blank) {
+                        continue;
+                    }
+                    if (runner.run(board, {col, row, direction})) {
+                        return next;
+                    }
+                    if (depth.emplace(runner.board().rows, next).second) {
+                        queue.push_back(runner.board());
+                    }
+                }
+            }
+        }
+    }
+    return -1;
+}
+
+struct LevelCase {
+    const char* name;
+    std::array<std::string_view, Rows> rows;
+    SolveStatus status;
+    int pushes;
+};
+
+const LevelCase levelCases[] = {
+    {"PairOneGapApart",
+     {"##########", "#        #", "#        #", "#        #", "#        #", "#        #",
+      "#        #", "#        #", "#        #", "#        #", "#  1 1   #", "##########"},
+     SolveStatus::solved,
+     1},
+    {"PairAcrossTheFloor",
+     {"##########", "#        #", "#        #", "#        #", "#        #", "#        #",
+      "#        #", "#        #", "#        #", "#        #", "#1      1#", "##########"},
+     SolveStatus::solved,
+     6},
+    // The "2" on top must wait until the "3" under it has gone; then it
+    // falls next to its partner in the same key press: a chain.
+    {"ChainAfterOnePush",
+     {"##########", "##########", "##########", "##########", "##########", "##########",
+      "##########", "##########", "##########", "###  2####", "### 23 3##", "##########"},
+     SolveStatus::solved,
+     1},
+    // Three in a row: the push check takes all neighbours at once.
+    {"PushIntoTheMiddleOfThree",
+     {"##########", "#        #", "#        #", "#        #", "#        #", "#        #",
+      "#        #", "#        #", "#  4     #", "#  #     #", "#  4 4   #", "##########"},
+     SolveStatus::solved,
+     1},
+    {"FloatingPairSettlesAway",
+     {"##########", "#   5    #", "#   5    #", "#        #", "#        #", "#        #",
+      "#        #", "#        #", "#        #", "#        #", "#        #", "##########"},
+     SolveStatus::solved,
+     0},
+    {"NoStoneAtAll",
+     {"##########", "#        #", "#        #", "#        #", "#        #", "#        #",
+      "#        #", "#        #", "#        #", "#        #", "#        #", "##########"},
+     SolveStatus::solved,
+     0},
+    {"LoneStone",
+     {"##########", "#        #", "#        #", "#        #", "#        #", "#        #",
+      "#        #", "#        #", "#        #", "#        #", "#  1 1 2 #", "##########"},
+     SolveStatus::unsolvable,
+     0},
+    {"WallKeepsThePairApart",
+     {"##########", "#    #   #", "#    #   #", "#    #   #", "#    #   #", "#    #   #",
+      "#    #   #", "#    #   #", "#    #   #", "#    #   #", "#  6 # 6 #", "##########"},
+     SolveStatus::unsolvable,
+     0},
+    // A run of three dissolves two and leaves one for good.
+    {"RunOfThreeLeavesOne",
+     {"##########", "##########", "##########", "##########", "##########", "##########",
+      "##########", "##########", "##########", "##########", "#777######", "##########"},
+     SolveStatus::unsolvable,
+     0},
+    // Codes outside "1".."8" are stones like any other.
+    {"UnknownCodesAreStones",
+     {"##########", "#        #", "#        #", "#        #", "#        #", "#        #",
+      "#        #", "#        #", "#        #", "#        #", "#x  x 9 9#", "##########"},
+     SolveStatus::solved,
+     3},
+};
+
+class SolverCases : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(SolverCases, FindsTheFewestPushesAndTheyClearTheLevel) {
+    const LevelCase& c = GetParam();
+    const TLevel level = TLevel::fromRows(c.rows);
+    const SolveResult result = solve(level);
+    ASSERT_EQ(result.status, c.status);
+    if (c.status != SolveStatus::solved) {
+        return;
+    }
+    EXPECT_EQ(static_cast<int>(result.pushes.size()), c.pushes);
+    EXPECT_TRUE(pushesClear(level, result.pushes));
+    EXPECT_TRUE(keysForPushes(level, result.pushes).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SolverCases, testing::ValuesIn(levelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Random small levels, every third with a colour of three stones: the
+// solver's count must match the plainest search.
+TEST(Solver, AgreesWithAPlainSearchOnRandomLevels) {
+    std::mt19937 random(20240611);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    int solvedLevels = 0;
+    for (int n = 0; n < 150; ++n) {
+        TLevel level = TLevel::fromRows({"##########", "##########", "##########", "##########",
+                                         "##########", "##########", "#        #", "#        #",
+                                         "#        #", "#        #", "#        #", "##########"});
+        for (int k = 0; k < 2; ++k) {
+            level.at(pick(2, 9), pick(8, 11)) = Wall;
+        }
+        for (int colour = 0; colour < 3; ++colour) {
+            for (int placed = 0; placed < (colour == 0 && n % 3 == 0 ? 3 : 2);) {
+                CellCode& cell = level.at(pick(2, 9), pick(7, 11));
+                if (cell == Blank) {
+                    cell = static_cast<CellCode>('1' + colour);
+                    ++placed;
+                }
+            }
+        }
+        const SolveResult result = solve(level);
+        const int expected = plainFewestPushes(level);
+        SCOPED_TRACE(testing::Message() << "level " << n);
+        if (expected < 0) {
+            EXPECT_EQ(result.status, SolveStatus::unsolvable);
+            continue;
+        }
+        ++solvedLevels;
+        ASSERT_EQ(result.status, SolveStatus::solved);
+        EXPECT_EQ(static_cast<int>(result.pushes.size()), expected);
+        EXPECT_TRUE(pushesClear(level, result.pushes));
+    }
+    EXPECT_GT(solvedLevels, 50); // the sample must hold real puzzles
+}
+
+TEST(Solver, StopsAtTheStateLimit) {
+    const SolveResult result = solve(DefaultLevel, {1000});
+    EXPECT_EQ(result.status, SolveStatus::limitReached);
+    EXPECT_EQ(result.states, 1000U);
+}
+
+// The first key also settles the opened board. Here (5, 6) first holds a
+// "2" that dissolves with its neighbour, and then the "3" that falls in and
+// must be pushed: the first Space picks up the wrong stone, which the
+// builder must get over.
+TEST(KeySequence, CopesWithTheFirstKeySettlingTheBoard) {
+    const TLevel level = TLevel::fromRows({"##########", "##########", "##########", "##########",
+                                           "####3#####", "### 22####", "##3 ######", "##########",
+                                           "##########", "##########", "##########", "##########"});
+    const SolveResult result = solve(level);
+    ASSERT_EQ(result.status, SolveStatus::solved);
+    ASSERT_EQ(result.pushes, (std::vector<Push>{{5, 6, Direction::left}}));
+    const auto keys = keysForPushes(level, result.pushes);
+    ASSERT_TRUE(keys.has_value());
+    EXPECT_EQ(*keys, (std::vector<std::uint16_t>{vk::Space, vk::Space, vk::Left}));
+}
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CommandRun runCommand(const std::vector<std::string_view>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runTumbloLevel(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// A level file of two pushes: one stone must drop from a ledge.
+class SolveCommand : public testing::Test {
+  protected:
+    void SetUp() override {
+        const TLevel level = TLevel::fromRows(
+            {"##########", "#        #", "#        #", "#        #", "#        #", "#        #",
+             "#   2    #", "#   ##   #", "#        #", "#        #", "#  2 3 3 #", "##########"});
+        ASSERT_TRUE(saveLevelFile(path_.string(), level));
+        TLevel lone = level;
+        lone.at(8, 11) = Blank;
+        ASSERT_TRUE(saveLevelFile(lonePath_.string(), lone));
+    }
+    void TearDown() override {
+        std::filesystem::remove(path_);
+        std::filesystem::remove(lonePath_);
+    }
+
+    const std::filesystem::path path_ = std::filesystem::temp_directory_path() /
+                                        ("solver_test_" + std::to_string(::getpid()) + ".rlv");
+    const std::filesystem::path lonePath_ =
+        std::filesystem::temp_directory_path() /
+        ("solver_test_lone_" + std::to_string(::getpid()) + ".rlv");
+};
+
+TEST_F(SolveCommand, PrintsPushesAndKeysThatPlayReplaysToTheWin) {
+    const std::string file = path_.string();
+    const CommandRun solved = runCommand({"solve", file});
+    ASSERT_EQ(solved.status, 0) << solved.err;
+    std::istringstream lines(solved.out);
+    std::string word;
+    int pushes = 0;
+    lines >> word >> pushes;
+    EXPECT_EQ(word, "pushes");
+    EXPECT_EQ(pushes, 2);
+    for (int i = 0; i < pushes; ++i) {
+        int col = 0;
+        int row = 0;
+        std::string direction;
+        lines >> col >> row >> direction;
+        EXPECT_TRUE(direction == "LEFT" || direction == "RIGHT") << direction;
+    }
+    lines >> word;
+    EXPECT_EQ(word, "keys");
+    std::vector<std::string> keyWords;
+    while (lines >> word) {
+        keyWords.push_back(word);
+    }
+    std::vector<std::string_view> play{"play", file};
+    play.insert(play.end(), keyWords.begin(), keyWords.end());
+    const CommandRun played = runCommand(play);
+    ASSERT_EQ(played.status, 0);
+    const auto win = played.out.find("message Gewonnen\n");
+    ASSERT_NE(win, std::string::npos);
+    EXPECT_EQ(played.out.find("message Gewonnen\n", win + 1), std::string::npos);
+    // The win is the last key's: only its tail follows.
+    EXPECT_EQ(played.out.substr(win), "message Gewonnen\nredraw\ndialog open\nredraw\n" +
+                                          played.out.substr(played.out.find("|##########|")));
+}
+
+TEST_F(SolveCommand, ExitStatusTellsTheOutcome) {
+    struct Case {
+        std::vector<std::string_view> args;
+        int status;
+        std::string out;
+    };
+    const std::string lone = lonePath_.string();
+    const Case cases[] = {
+        {{"solve", lone}, 1, "unsolvable\n"},
+        {{"solve", "--builtin", "--max-states", "50"}, 3, "search limit reached after 50 states\n"},
+        {{"solve", "--builtin", "--max-states", "0"}, 2, ""},
+        {{"solve", "--builtin", "--max-states", "x"}, 2, ""},
+        {{"solve", "--builtin", "--max-states"}, 2, ""},
+        {{"solve", "--builtin", "extra"}, 2, ""},
+        {{"solve"}, 2, ""},
+        {{"solve", "/no/such/level.rlv"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = runCommand(c.args);
+        SCOPED_TRACE(testing::Message() << c.args.size() << " words, last " << c.args.back());
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err.empty(), c.status != 2);
+    }
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#include "push_runner.h"
+
+#include "moves.h"
+#include "rules.h"
+
+namespace tumblo {
+
+TLevel PushRunner::settle(const TLevel& board) {
+    state_.Board = board;
+    falldown(state_, host_);
+    return state_.Board;
+}
+
+bool PushRunner::run(const TLevel& board, const Push& push) {
+    // The state right after Space picked the stone up.
+    state_.Board = board;
+    state_.CursorCol = push.col;
+    state_.CursorRow = push.row;
+    state_.Selected = true;
+    FormKeyDown(state_, host_, push.direction == Direction::left ? vk::Left : vk::Right);
+    return state_.StoneCount == 0;
+}
+
+} // namespace tumblo

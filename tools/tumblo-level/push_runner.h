@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game_host.h"
+#include "game_state.h"
+
+namespace tumblo {
+
+enum class Direction { left, right };
+
+// One push: the stone in (col, row) moved one column sideways.
+struct Push {
+    int col = 0;
+    int row = 0;
+    Direction direction = Direction::left;
+
+    friend bool operator==(const Push&, const Push&) = default;
+};
+
+// A window that shows nothing, plays nothing and cancels every dialog.
+class SilentHost final : public GameHost {
+  public:
+    void drawlevel(const TLevel&) override {}
+    void playEffect(Effect) override {}
+    void showMessage(std::string_view, std::string_view, MessageIcon) override {}
+    std::optional<std::string> askOpenFileName() override { return std::nullopt; }
+    std::optional<std::string> askSaveFileName() override { return std::nullopt; }
+};
+
+// Plays pushes through the game's own key handler: the stone is picked up,
+// and one Left or Right press does everything the game does after it.
+class PushRunner {
+  public:
+    // The board as the first key press leaves it: settled.
+    TLevel settle(const TLevel& board);
+
+    // Pushes the stone (which must have a blank beside it) and returns
+    // whether that cleared the level. Otherwise board() is the still board
+    // after the push.
+    bool run(const TLevel& board, const Push& push);
+    const TLevel& board() const { return state_.Board; }
+
+  private:
+    GameState state_;
+    SilentHost host_;
+};
+
+} // namespace tumblo
