@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace tumblo {
@@ -17,19 +18,25 @@ inline constexpr CellCode Wall = '#';
 inline constexpr CellCode Blank = ' ';
 
 // The playing field: 12 rows of 10 cells, rows and columns counted from 1,
-// row 1 at the top. Always copied whole.
+// row 1 at the top, kept row after row in one run of 120 cells. Always
+// copied whole.
 struct TLevel {
-    std::array<std::array<CellCode, Columns>, Rows> rows{};
+    std::array<CellCode, Rows * Columns> cells{};
 
-    constexpr CellCode& at(int col, int row) { return rows[row - 1][col - 1]; }
-    constexpr CellCode at(int col, int row) const { return rows[row - 1][col - 1]; }
+    constexpr CellCode& at(int col, int row) { return cells[(row - 1) * Columns + (col - 1)]; }
+    constexpr CellCode at(int col, int row) const { return cells[(row - 1) * Columns + (col - 1)]; }
+
+    // The 10 cells of row 1..12.
+    constexpr std::span<const CellCode, Columns> row(int r) const {
+        return std::span<const CellCode, Columns>(cells.data() + (r - 1) * Columns, Columns);
+    }
 
     // A grid from its 12 row texts; each must be exactly 10 characters.
     static constexpr TLevel fromRows(const std::array<std::string_view, Rows>& text) {
         TLevel level;
         for (int r = 0; r < Rows; ++r) {
             for (int c = 0; c < Columns; ++c) {
-                level.rows[r][c] = static_cast<CellCode>(text[r][c]);
+                level.cells[r * Columns + c] = static_cast<CellCode>(text[r][c]);
             }
         }
         return level;
@@ -38,9 +45,7 @@ struct TLevel {
     // Every cell empty.
     static constexpr TLevel blank() {
         TLevel level;
-        for (auto& row : level.rows) {
-            row.fill(Blank);
-        }
+        level.cells.fill(Blank);
         return level;
     }
 

@@ -67,9 +67,13 @@ void readLine(LevelReader& reader, TLevel& board, int row) {
 std::FILE* createTemporaryBeside(const fs::path& target, fs::path& tmpPath) {
     std::random_device entropy;
     for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string name = ".";
+        name += target.filename().string();
+        name += '.';
+        name += std::to_string(entropy());
+        name += ".tmp";
         tmpPath = target;
-        tmpPath.replace_filename("." + target.filename().string() + "." +
-                                 std::to_string(entropy()) + ".tmp");
+        tmpPath.replace_filename(name);
         // "x": fail rather than reuse a file that is already there.
         if (std::FILE* file = std::fopen(tmpPath.c_str(), "wbx")) {
             return file;
@@ -93,8 +97,8 @@ void readLevel(std::istream& in, TLevel& board) {
 std::array<char, CanonicalFileSize> levelFileBytes(const TLevel& level) {
     std::array<char, CanonicalFileSize> bytes{};
     auto out = bytes.begin();
-    for (const auto& row : level.rows) {
-        for (CellCode code : row) {
+    for (int row = 1; row <= Rows; ++row) {
+        for (CellCode code : level.row(row)) {
             *out++ = static_cast<char>(code);
         }
         *out++ = CR;

@@ -1,5 +1,7 @@
 #include "rules.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 namespace tumblo {
@@ -7,11 +9,12 @@ namespace tumblo {
 namespace {
 
 int countFallingStones(const TLevel& board) {
-    // Rows 1..11 against the row below each, as one flat run of cells.
-    const CellCode* cells = board.rows[0].data();
+    // Rows 1..11 against the row below each.
+    const CellCode* cells = board.cells.data();
     int count = 0;
     for (int i = 0; i < (Rows - 1) * Columns; ++i) {
-        count += isStone(cells[i]) && cells[i + Columns] == Blank ? 1 : 0;
+        // Bitwise, not short-circuit: no branch, so the loop vectorises.
+        count += (cells[i] != Wall) & (cells[i] != Blank) & (cells[i + Columns] == Blank);
     }
     return count;
 }
@@ -57,10 +60,38 @@ bool checkReachesCursor(const GameState& state, int col, int row) {
            state.Board.at(state.CursorCol, state.CursorRow) == state.Board.at(col, row);
 }
 
+// Cells whose right-hand neighbour lies in the same row.
+constexpr auto notInLastColumn = [] {
+    std::array<std::uint8_t, Rows * Columns - 1> mask{};
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        mask[i] = i % Columns != Columns - 1;
+    }
+    return mask;
+}();
+
+// Whether any stone touches an equal one below it or to its right. Written
+// without branches, so the compiler vectorises the scans.
+bool anyEqualStonesTouch(const TLevel& board) {
+    const CellCode* cells = board.cells.data();
+    int touching = 0;
+    for (int i = 0; i < (Rows - 1) * Columns; ++i) {
+        touching |= (cells[i] != Wall) & (cells[i] != Blank) & (cells[i] == cells[i + Columns]);
+    }
+    for (int i = 0; i < Rows * Columns - 1; ++i) {
+        touching |= (cells[i] != Wall) & (cells[i] != Blank) & (cells[i] == cells[i + 1]) &
+                    notInLastColumn[i];
+    }
+    return touching != 0;
+}
+
 // Column by column, top to bottom: each stone takes its matching neighbours
 // with it at the moment the pass reaches it. Blanks written earlier in the
 // pass count at once.
 void dissolvePass(GameState& state, GameHost& host) {
+    // With no equal stones touching, the pass could blank nothing: skip it.
+    if (!anyEqualStonesTouch(state.Board)) {
+        return;
+    }
     for (int col = 1; col <= Columns; ++col) {
         for (int row = 1; row <= Rows; ++row) {
             if (!isStone(state.Board.at(col, row))) {

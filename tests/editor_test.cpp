@@ -80,8 +80,8 @@ TEST(Editor, EveryPaletteEntryPaintsItsCode) {
         PaintBox1MouseDown(state, host, 410, PalettePitch * entry + 10);
         PaintBox1MouseDown(state, host, 10 + 36 * entry, 10);
     }
-    EXPECT_EQ(state.Board.rows[0],
-              (std::array<CellCode, Columns>{'#', ' ', '1', '2', '3', '4', '5', '6', '7', '8'}));
+    const auto firstRow = state.Board.row(1);
+    EXPECT_EQ(std::string(firstRow.begin(), firstRow.end()), "# 12345678");
 }
 
 TEST(Editor, PressesOutsideEditorModeDoNothing) {

@@ -19,9 +19,7 @@ namespace {
 // Every cell "x", so cells a file does not write stand out.
 TLevel filled() {
     TLevel level;
-    for (auto& row : level.rows) {
-        row.fill('x');
-    }
+    level.cells.fill('x');
     return level;
 }
 

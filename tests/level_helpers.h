@@ -11,9 +11,9 @@ namespace tumblo {
 
 // Lets GoogleTest show a grid as its 12 rows when a comparison fails.
 inline void PrintTo(const TLevel& level, std::ostream* out) {
-    for (const auto& row : level.rows) {
+    for (int row = 1; row <= Rows; ++row) {
         *out << "\n|";
-        for (CellCode code : row) {
+        for (CellCode code : level.row(row)) {
             *out << static_cast<char>(code);
         }
         *out << '|';

@@ -70,9 +70,7 @@ TEST(LevelPack, UsesAllEightColours) {
     for (const auto& entry : packList()) {
         const auto level = loadLevelFile((PackDir / entry.name).string());
         ASSERT_TRUE(level.has_value()) << entry.name;
-        for (const auto& row : level->rows) {
-            colours.insert(row.begin(), row.end());
-        }
+        colours.insert(level->cells.begin(), level->cells.end());
     }
     EXPECT_EQ(colours, (std::set<CellCode>{Wall, Blank, '1', '2', '3', '4', '5', '6', '7', '8'}));
 }

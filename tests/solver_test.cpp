@@ -46,13 +46,13 @@ int plainFewestPushes(const TLevel& opened) {
     if (countStones(start) == 0) {
         return 0;
     }
-    std::map<decltype(TLevel::rows), int> depth; // by rows: TLevel has no ordering
+    std::map<decltype(TLevel::cells), int> depth; // by cells: TLevel has no ordering
     std::deque<TLevel> queue{start};
-    depth[start.rows] = 0;
+    depth[start.cells] = 0;
     while (!queue.empty()) {
         const TLevel board = queue.front();
         queue.pop_front();
-        const int next = depth[board.rows] + 1;
+        const int next = depth[board.cells] + 1;
         for (int row = 1; row <= Rows; ++row) {
             for (int col = 1; col <= Columns; ++col) {
                 for (const auto direction : {Direction::left, Direction::right}) {
@@ -64,7 +64,7 @@ int plainFewestPushes(const TLevel& opened) {
                     if (runner.run(board, {col, row, direction})) {
                         return next;
                     }
-                    if (depth.emplace(runner.board().rows, next).second) {
+                    if (depth.emplace(runner.board().cells, next).second) {
                         queue.push_back(runner.board());
                     }
                 }

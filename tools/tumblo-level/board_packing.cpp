@@ -4,23 +4,11 @@
 
 namespace tumblo {
 
-namespace {
-
-CellCode& cell(TLevel& level, int index) {
-    return level.rows[index / Columns][index % Columns];
-}
-
-CellCode cell(const TLevel& level, int index) {
-    return level.rows[index / Columns][index % Columns];
-}
-
-} // namespace
-
 BoardPacking::BoardPacking(const TLevel& start) : walls_(TLevel::blank()), codes_{Blank} {
     for (int index = 0; index < Rows * Columns; ++index) {
-        const CellCode code = cell(start, index);
+        const CellCode code = start.cells[index];
         if (code == Wall) {
-            cell(walls_, index) = Wall;
+            walls_.cells[index] = Wall;
             continue;
         }
         cells_.push_back(static_cast<std::uint8_t>(index));
@@ -38,7 +26,7 @@ BoardPacking::BoardPacking(const TLevel& start) : walls_(TLevel::blank()), codes
 }
 
 void BoardPacking::pack(const TLevel& board, std::uint64_t* out) const {
-    const CellCode* cells = &board.rows[0][0];
+    const CellCode* cells = board.cells.data();
     std::fill(out, out + words_, 0);
     std::uint64_t word = 0;
     int shift = 0;
@@ -58,7 +46,7 @@ void BoardPacking::pack(const TLevel& board, std::uint64_t* out) const {
 
 void BoardPacking::unpack(const std::uint64_t* in, TLevel& board) const {
     board = walls_;
-    CellCode* cells = &board.rows[0][0];
+    CellCode* cells = board.cells.data();
     const std::uint64_t mask = (std::uint64_t{1} << bitsPerCell_) - 1;
     std::uint64_t word = *in;
     int shift = 0;

@@ -16,9 +16,9 @@ void printCell(std::ostream& out, CellCode code) {
 } // namespace
 
 void printGrid(std::ostream& out, const TLevel& level) {
-    for (const auto& row : level.rows) {
+    for (int row = 1; row <= Rows; ++row) {
         out << '|';
-        for (CellCode code : row) {
+        for (CellCode code : level.row(row)) {
             printCell(out, code);
         }
         out << "|\n";

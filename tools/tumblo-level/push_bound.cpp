@@ -44,7 +44,7 @@ int saturate(int value) {
 
 PushBound::PushBound(const TLevel& start) : pushes_(Cells), pairs_(Cells), around_(Cells) {
     for (int cell = 0; cell < Cells; ++cell) {
-        const CellCode code = start.rows[cell / Columns][cell % Columns];
+        const CellCode code = start.cells[cell];
         if (code != Wall) {
             openCells_.push_back(static_cast<std::uint8_t>(cell));
         }
@@ -58,7 +58,7 @@ PushBound::PushBound(const TLevel& start) : pushes_(Cells), pairs_(Cells), aroun
 }
 
 void PushBound::measureWays(const TLevel& start) {
-    const auto open = [&](int cell) { return start.rows[cell / Columns][cell % Columns] != Wall; };
+    const auto open = [&](int cell) { return start.cells[cell] != Wall; };
     for (int from = 0; from < Cells; ++from) {
         auto& dist = pushes_[from];
         dist.fill(Unreachable);
@@ -123,7 +123,7 @@ void PushBound::measureWays(const TLevel& start) {
 std::optional<int> PushBound::operator()(const TLevel& board) {
     std::fill(counts_.begin(), counts_.end(), 0);
     bool anyStone = false;
-    const CellCode* codes = &board.rows[0][0];
+    const CellCode* codes = board.cells.data();
     for (const std::uint8_t cell : openCells_) {
         const int slot = slotOfCode_[codes[cell]];
         if (slot != 0) {
