@@ -58,6 +58,10 @@ TEST(LevelPack, ListsEveryLevelFileInPlayingOrder) {
         listed.insert(entries[i].name);
     }
     EXPECT_EQ(listed, files);
+    // Each level asks at least as many pushes as the one before it.
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        EXPECT_LE(entries[i - 1].pushes, entries[i].pushes) << entries[i].name;
+    }
     EXPECT_LE(entries.front().pushes, 2);
     EXPECT_GE(std::max_element(entries.begin(), entries.end(),
                                [](const auto& a, const auto& b) { return a.pushes < b.pushes; })
