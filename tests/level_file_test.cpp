@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 using namespace tumblo;
 namespace fs = std::filesystem;
@@ -34,6 +35,15 @@ void setRow(TLevel& level, int row, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         level.at(static_cast<int>(i) + 1, row) = static_cast<CellCode>(text[i]);
     }
+}
+
+// filled() with the given rows set from their first cell on.
+TLevel filledWith(std::initializer_list<std::pair<int, std::string_view>> rows) {
+    TLevel level = filled();
+    for (const auto& [row, text] : rows) {
+        setRow(level, row, text);
+    }
+    return level;
 }
 
 std::string lines(int count, std::string_view end) {
@@ -72,50 +82,21 @@ std::vector<ReadCase> readCases() {
     cases.push_back({"ThirteenthLineIgnored", lines(13, "\r\n"), letterRows(12)});
     cases.push_back({"ElevenLinesLeaveRowTwelve", lines(11, "\r\n"), letterRows(11)});
     cases.push_back({"EmptyFile", "", filled()});
-    {
-        TLevel expected = filled();
-        setRow(expected, 1, "AAA\nBBB\nCC");
-        cases.push_back({"LfOnlyFillsRowOneWithLfCodes", "AAA\nBBB\nCCC\n", expected});
-    }
-    {
-        TLevel expected = filled();
-        setRow(expected, 1, "12345678");
-        setRow(expected, 2, "BBBBBBBBBB");
-        cases.push_back({"ShortLineLeavesTheRest", "12345678\r\nBBBBBBBBBB\r\n", expected});
-    }
-    {
-        TLevel expected = filled();
-        setRow(expected, 1, "0123456789");
-        setRow(expected, 2, "BBBBBBBBBB");
-        cases.push_back({"LongLineCutAtTen", "0123456789abcd\r\nBBBBBBBBBB\r\n", expected});
-    }
-    {
-        TLevel expected = letterRows(2);
-        setRow(expected, 3, "CCCC");
-        cases.push_back({"CtrlZEndsTheFile",
-                         lines(2, "\r\n") +
-                             "CCCC\x1a"
-                             "CC\r\n" +
-                             lines(4, "\r\n"),
-                         expected});
-    }
-    {
-        TLevel expected = filled();
-        setRow(expected, 1, "AAAAAAAAAA");
-        setRow(expected, 3, "CCCCCCCCCC");
-        cases.push_back({"CrCrLfMakesAnEmptyLine", "AAAAAAAAAA\r\r\nCCCCCCCCCC\r\n", expected});
-    }
-    {
-        TLevel expected = filled();
-        setRow(expected, 1, "A");
-        setRow(expected, 2, "\nB");
-        cases.push_back({"LfAfterTheLineEndBelongsToIt", "A\r\n\nB\r\n", expected});
-    }
-    {
-        TLevel expected = filled();
-        setRow(expected, 1, std::string("\0\xff\x01#", 4));
-        cases.push_back({"AnyByteIsACode", std::string("\0\xff\x01#\r\n", 6), expected});
-    }
+    cases.push_back(
+        {"LfOnlyFillsRowOneWithLfCodes", "AAA\nBBB\nCCC\n", filledWith({{1, "AAA\nBBB\nCC"}})});
+    cases.push_back({"ShortLineLeavesTheRest", "12345678\r\nBBBBBBBBBB\r\n",
+                     filledWith({{1, "12345678"}, {2, "BBBBBBBBBB"}})});
+    cases.push_back({"LongLineCutAtTen", "0123456789abcd\r\nBBBBBBBBBB\r\n",
+                     filledWith({{1, "0123456789"}, {2, "BBBBBBBBBB"}})});
+    cases.push_back({"CtrlZEndsTheFile",
+                     lines(2, "\r\n") + "CCCC\x1a" + "CC\r\n" + lines(4, "\r\n"),
+                     filledWith({{1, "AAAAAAAAAA"}, {2, "BBBBBBBBBB"}, {3, "CCCC"}})});
+    cases.push_back({"CrCrLfMakesAnEmptyLine", "AAAAAAAAAA\r\r\nCCCCCCCCCC\r\n",
+                     filledWith({{1, "AAAAAAAAAA"}, {3, "CCCCCCCCCC"}})});
+    cases.push_back(
+        {"LfAfterTheLineEndBelongsToIt", "A\r\n\nB\r\n", filledWith({{1, "A"}, {2, "\nB"}})});
+    cases.push_back({"AnyByteIsACode", std::string("\0\xff\x01#\r\n", 6),
+                     filledWith({{1, std::string_view("\0\xff\x01#", 4)}})});
     return cases;
 }
 
