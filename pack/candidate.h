@@ -1,0 +1,26 @@
+#pragma once
+
+#include "level.h"
+
+#include <optional>
+
+namespace tumblo {
+
+// What a candidate level is made of.
+struct Recipe {
+    int colours = 0;
+    // How many of the colours come as three stones rather than two.
+    int triples = 0;
+    // Wall ledges inside the frame.
+    int ledges = 0;
+
+    friend bool operator==(const Recipe&, const Recipe&) = default;
+};
+
+// A walled field with random ledges and the recipe's stones dropped into
+// it, all drawn from `seed`; the same seed always gives the same level.
+// Nothing when the stones did not all come to rest apart from their
+// partners (the level would not open still).
+std::optional<TLevel> makeCandidate(unsigned seed, const Recipe& recipe);
+
+} // namespace tumblo

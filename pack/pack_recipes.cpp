@@ -1,0 +1,54 @@
+#include "pack_recipes.h"
+
+#include <sstream>
+
+namespace tumblo {
+
+namespace {
+
+bool readLevel(const std::string& line, Series& series) {
+    std::istringstream in(line);
+    LevelRecipe level;
+    std::string name;
+    std::string rest;
+    Recipe& r = level.recipe;
+    if (!(in >> name >> level.seed >> r.colours >> r.triples >> r.ledges) || in >> rest) {
+        return false;
+    }
+    level.file = series.folder + '/' + name;
+    series.levels.push_back(level);
+    return true;
+}
+
+bool readSeries(const std::string& line, std::vector<Series>& pack) {
+    std::istringstream in(line);
+    std::string word;
+    Series series;
+    in >> word >> series.folder >> std::ws;
+    std::getline(in, series.title);
+    if (series.folder.empty() || series.title.empty()) {
+        return false;
+    }
+    pack.push_back(series);
+    return true;
+}
+
+} // namespace
+
+std::optional<std::vector<Series>> readPackRecipes(std::istream& in) {
+    std::vector<Series> pack;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        const bool read = line.rfind("series ", 0) == 0
+                              ? readSeries(line, pack)
+                              : !pack.empty() && readLevel(line, pack.back());
+        if (!read) {
+            return std::nullopt;
+        }
+    }
+    return pack;
+}
+
+} // namespace tumblo

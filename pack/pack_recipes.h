@@ -1,0 +1,32 @@
+#pragma once
+
+#include "candidate.h"
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tumblo {
+
+// How one level of the pack is made.
+struct LevelRecipe {
+    // The level file, relative to the pack's folder: "SERIES/NNN-NAME.rlv".
+    std::string file;
+    unsigned seed = 0;
+    Recipe recipe;
+};
+
+// A series of levels of about one difficulty, in its own folder.
+struct Series {
+    std::string folder; // "1-anfaenger"
+    std::string title;  // "Anfänger"
+    std::vector<LevelRecipe> levels;
+};
+
+// The pack's recipe list. Lines starting with "#" and empty lines are
+// comments; "series FOLDER TITLE" opens a series; each level of it is a
+// line "NAME SEED COLOURS TRIPLES LEDGES". Nothing when a line does not read.
+std::optional<std::vector<Series>> readPackRecipes(std::istream& in);
+
+} // namespace tumblo
