@@ -1,7 +1,7 @@
-#include "test_files.h"
+#include "tests/support/test_files.h"
 
-#include "jpeg_writer.h"
-#include "wav_writer.h"
+#include "media/jpeg_writer.h"
+#include "media/wav_writer.h"
 
 #include <QColor>
 

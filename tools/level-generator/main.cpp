@@ -6,9 +6,9 @@
 //
 // tries seeds from SEED upwards and writes the first fit to FILE.
 
-#include "level_file.h"
-#include "push_runner.h"
-#include "solver.h"
+#include "game/level_file.h"
+#include "solver/push_runner.h"
+#include "solver/solver.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
-#include "about_picture.h"
+#include "tools/make-assets/about_picture.h"
 
-#include "stone_painter.h"
-#include "tile_sheet.h"
+#include "tools/make-assets/stone_painter.h"
+#include "tools/make-assets/tile_sheet_art.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "cell_tiles.h"
+#include "tools/make-assets/cell_tiles.h"
 
-#include "noise.h"
+#include "tools/make-assets/noise.h"
 
 #include <algorithm>
 #include <cmath>

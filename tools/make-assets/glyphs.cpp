@@ -1,4 +1,4 @@
-#include "glyphs.h"
+#include "tools/make-assets/glyphs.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "icons.h"
+#include "tools/make-assets/icons.h"
 
-#include "stone_painter.h"
+#include "tools/make-assets/stone_painter.h"
 
 #include <QPainter>
 

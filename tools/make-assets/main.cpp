@@ -1,13 +1,13 @@
 // Draws and synthesises every picture and sound the game ships with.
 // Usage: make-assets <output folder>
 
-#include "about_picture.h"
-#include "glyphs.h"
-#include "icons.h"
-#include "jpeg_writer.h"
-#include "sounds.h"
-#include "tile_sheet.h"
-#include "wav_writer.h"
+#include "tools/make-assets/about_picture.h"
+#include "tools/make-assets/glyphs.h"
+#include "tools/make-assets/icons.h"
+#include "media/jpeg_writer.h"
+#include "tools/make-assets/sounds.h"
+#include "tools/make-assets/tile_sheet_art.h"
+#include "media/wav_writer.h"
 
 #include <QImage>
 #include <exception>

@@ -1,6 +1,6 @@
-#include "sounds.h"
+#include "tools/make-assets/sounds.h"
 
-#include "synth.h"
+#include "tools/make-assets/synth.h"
 
 #include <array>
 

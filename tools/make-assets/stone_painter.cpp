@@ -1,7 +1,7 @@
-#include "stone_painter.h"
+#include "tools/make-assets/stone_painter.h"
 
-#include "palette.h"
-#include "stone_symbols.h"
+#include "tools/make-assets/palette.h"
+#include "tools/make-assets/stone_symbols.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

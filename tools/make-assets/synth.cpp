@@ -1,6 +1,6 @@
-#include "synth.h"
+#include "tools/make-assets/synth.h"
 
-#include "wav_writer.h"
+#include "media/wav_writer.h"
 
 #include <algorithm>
 #include <cmath>

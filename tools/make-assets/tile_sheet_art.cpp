@@ -1,7 +1,7 @@
-#include "tile_sheet.h"
+#include "tools/make-assets/tile_sheet_art.h"
 
-#include "cell_tiles.h"
-#include "stone_painter.h"
+#include "tools/make-assets/cell_tiles.h"
+#include "tools/make-assets/stone_painter.h"
 
 #include <QPainter>
 

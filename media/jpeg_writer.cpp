@@ -1,4 +1,4 @@
-#include "jpeg_writer.h"
+#include "media/jpeg_writer.h"
 
 #include <cstdio>
 #include <cstdlib>
