@@ -1,7 +1,7 @@
 #include "about/about_box.h"
 #include "about/glyph_icon.h"
-#include "media/jpeg_image.h"
 #include "about/year_insertion.h"
+#include "media/jpeg_image.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "ui/form_dialogs.h"
 
+#include "tests/support/qt_app.h"
 #include "ui/german.h"
 #include "ui/program_dir.h"
-#include "tests/support/qt_app.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
