@@ -1,10 +1,10 @@
-#include "about_box.h"
+#include "about/about_box.h"
 
-#include "bevel_panel.h"
-#include "game_font.h"
-#include "glyph_icon.h"
-#include "jpeg_image.h"
-#include "year_insertion.h"
+#include "about/bevel_panel.h"
+#include "about/glyph_icon.h"
+#include "about/year_insertion.h"
+#include "media/game_font.h"
+#include "media/jpeg_image.h"
 
 #include <QApplication>
 #include <QDesktopServices>

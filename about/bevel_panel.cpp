@@ -1,4 +1,4 @@
-#include "bevel_panel.h"
+#include "about/bevel_panel.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

@@ -1,4 +1,4 @@
-#include "glyph_icon.h"
+#include "about/glyph_icon.h"
 
 #include <QBitmap>
 #include <QPixmap>

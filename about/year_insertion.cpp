@@ -1,4 +1,4 @@
-#include "year_insertion.h"
+#include "about/year_insertion.h"
 
 namespace tumblo {
 

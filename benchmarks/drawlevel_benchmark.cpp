@@ -1,8 +1,8 @@
 // How long a redraw and the heaviest key press take on Qt's offscreen
 // platform. Prints medians; the goals are a redraw within three plain copies
 // of a picture its size, and any key press, pictures included, under 2 ms.
-#include "board_picture.h"
-#include "main_form.h"
+#include "ui/board_picture.h"
+#include "ui/main_form.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     const Timings draw = measure(
         3000, [] {}, [&] { form.drawlevel(form.State.Board); });
 
-    const QImage source = form.PaintBox1->picture().copy();
+    const QImage source = form.findChild<PaintBox*>(QStringLiteral("PaintBox1"))->picture().copy();
     QImage target(source.size(), source.format());
     const Timings copy = measure(
         3000, [] {},

@@ -1,18 +1,20 @@
-#include "editor.h"
+#include "editor/editor.h"
+
+#include "game/geometry.h"
 
 namespace tumblo {
 
-void EditorModus1Click(GameState& state, GameHost& host) {
+void toggleEditor(GameState& state, GameHost& host) {
     if (state.EditorMode) {
         state.StartBoard = state.Board;
     } else {
         state.Selected = false;
     }
     state.EditorMode = !state.EditorMode;
-    host.drawlevel(state.Board);
+    host.redraw(state.Board);
 }
 
-void PaintBox1MouseDown(GameState& state, GameHost& host, int x, int y) {
+void paintAt(GameState& state, GameHost& host, int x, int y) {
     if (!state.EditorMode) {
         return;
     }
@@ -20,7 +22,7 @@ void PaintBox1MouseDown(GameState& state, GameHost& host, int x, int y) {
         if (x >= PaletteLeft && x <= PaletteLeft + CellSize && y >= PalettePitch * i &&
             y <= PalettePitch * i + CellSize) {
             state.PaletteIndex = i;
-            host.drawlevel(state.Board);
+            host.redraw(state.Board);
         }
     }
     for (int row = 1; row <= Rows; ++row) {
@@ -28,7 +30,7 @@ void PaintBox1MouseDown(GameState& state, GameHost& host, int x, int y) {
             if (x >= (col - 1) * CellSize && x <= col * CellSize && y >= (row - 1) * CellSize &&
                 y <= row * CellSize) {
                 state.Board.at(col, row) = codeOfTile(state.PaletteIndex);
-                host.drawlevel(state.Board);
+                host.redraw(state.Board);
             }
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level.h"
+#include "game/level.h"
 
 #include <optional>
 #include <string>
@@ -31,7 +31,7 @@ class GameHost {
     virtual ~GameHost() = default;
 
     // Show the grid at once (the window composes and presents one picture).
-    virtual void drawlevel(const TLevel& level) = 0;
+    virtual void redraw(const TLevel& level) = 0;
     // Start an effect from its beginning without waiting.
     virtual void playEffect(Effect effect) = 0;
     // A modal message box with an OK button.
@@ -39,6 +39,17 @@ class GameHost {
     // The open and save dialogs: a file name, or nothing when cancelled.
     virtual std::optional<std::string> askOpenFileName() = 0;
     virtual std::optional<std::string> askSaveFileName() = 0;
+};
+
+// A window that shows nothing, plays nothing and cancels every dialog. Stand-ins
+// derive from it and override only what they care about.
+class NullHost : public GameHost {
+  public:
+    void redraw(const TLevel&) override {}
+    void playEffect(Effect) override {}
+    void showMessage(std::string_view, std::string_view, MessageIcon) override {}
+    std::optional<std::string> askOpenFileName() override { return std::nullopt; }
+    std::optional<std::string> askSaveFileName() override { return std::nullopt; }
 };
 
 } // namespace tumblo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level.h"
+#include "game/level.h"
 
 #include <cstdint>
 
@@ -9,22 +9,19 @@ namespace tumblo {
 inline constexpr int StartCol = 5;
 inline constexpr int StartRow = 6;
 
-// Everything the window keeps about the game. A new value is the state of a
-// freshly created window: the built-in level, cursor on (5, 6).
+// The game as the window keeps it: the board being played and its start
+// layout, the cursor, the selection, the editor's mode and palette choice,
+// and the stone count. A new value is the state of a freshly created window:
+// the built-in level, cursor on (5, 6).
 struct GameState {
     TLevel StartBoard = DefaultLevel;
     TLevel Board = DefaultLevel;
-    CellCode ProbeCode = 0;
     std::int32_t PaletteIndex = 0;
-    std::int32_t BlinkPhase = 0;
     std::int32_t StoneCount = 0;
-    std::int32_t PrevCol = 0;
-    std::int32_t PrevRow = 0;
     std::int32_t CursorCol = StartCol;
     std::int32_t CursorRow = StartRow;
     bool EditorMode = false;
     bool Selected = false;
-    bool Dissolved = false;
 
     // The selection off and the cursor home, as after restart or an open.
     void resetCursor() {

@@ -1,6 +1,6 @@
-#include "level_commands.h"
+#include "game/level_commands.h"
 
-#include "level_file.h"
+#include "game/level_file.h"
 
 namespace tumblo {
 
@@ -10,7 +10,7 @@ void startLevel(GameState& state, const TLevel& level) {
     state.resetCursor();
 }
 
-void Levelffnen1Click(GameState& state, GameHost& host) {
+void openLevel(GameState& state, GameHost& host) {
     const auto name = host.askOpenFileName();
     if (!name) {
         return;
@@ -21,10 +21,10 @@ void Levelffnen1Click(GameState& state, GameHost& host) {
         return;
     }
     startLevel(state, *level);
-    host.drawlevel(state.Board);
+    host.redraw(state.Board);
 }
 
-void Levelspeichernunter1Click(const GameState& state, GameHost& host) {
+void saveLevelAs(const GameState& state, GameHost& host) {
     const auto name = host.askSaveFileName();
     if (!name) {
         return;

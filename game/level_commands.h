@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game_host.h"
-#include "game_state.h"
+#include "game/game_host.h"
+#include "game/game_state.h"
 
 #include <string_view>
 
@@ -16,9 +16,9 @@ void startLevel(GameState& state, const TLevel& level);
 
 // Asks for a level file, starts it and redraws. Cancelled or unreadable:
 // nothing changes.
-void Levelffnen1Click(GameState& state, GameHost& host);
+void openLevel(GameState& state, GameHost& host);
 
 // Asks for a file name and writes the grid being edited as a level file.
-void Levelspeichernunter1Click(const GameState& state, GameHost& host);
+void saveLevelAs(const GameState& state, GameHost& host);
 
 } // namespace tumblo

@@ -1,4 +1,4 @@
-#include "level_file.h"
+#include "game/level_file.h"
 
 #include <cerrno>
 #include <cstdio>

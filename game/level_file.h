@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level.h"
+#include "game/level.h"
 
 #include <array>
 #include <istream>

@@ -1,7 +1,7 @@
-#include "moves.h"
+#include "game/moves.h"
 
-#include "level_commands.h"
-#include "rules.h"
+#include "game/level_commands.h"
+#include "game/rules.h"
 
 #include <algorithm>
 
@@ -16,24 +16,23 @@ bool isArrow(std::uint16_t key) {
 // The picked-up stone moves one column into the blank under the cursor,
 // drops row by row with the cursor riding along, and then meets its
 // neighbours.
-void push(GameState& state, GameHost& host) {
+void push(GameState& state, GameHost& host, int fromCol, int fromRow) {
     TLevel& board = state.Board;
     if (board.at(state.CursorCol, state.CursorRow) != Blank) {
-        state.CursorCol = state.PrevCol; // refused: something is in the way
+        state.CursorCol = fromCol; // refused: something is in the way
         return;
     }
-    board.at(state.CursorCol, state.CursorRow) = board.at(state.PrevCol, state.PrevRow);
-    board.at(state.PrevCol, state.PrevRow) = Blank;
+    board.at(state.CursorCol, state.CursorRow) = board.at(fromCol, fromRow);
+    board.at(fromCol, fromRow) = Blank;
 
     while (state.CursorRow < Rows && board.at(state.CursorCol, state.CursorRow + 1) == Blank) {
         board.at(state.CursorCol, state.CursorRow + 1) = board.at(state.CursorCol, state.CursorRow);
         board.at(state.CursorCol, state.CursorRow) = Blank;
         ++state.CursorRow;
-        host.drawlevel(board);
+        host.redraw(board);
     }
 
-    neighbourCheck(state, state.CursorCol, state.CursorRow);
-    if (state.Dissolved) {
+    if (neighbourCheck(board, state.CursorCol, state.CursorRow)) {
         board.at(state.CursorCol, state.CursorRow) = Blank;
         state.Selected = false;
         host.playEffect(Effect::solve);
@@ -41,17 +40,17 @@ void push(GameState& state, GameHost& host) {
 }
 
 void winSequence(GameState& state, GameHost& host) {
-    host.drawlevel(state.Board);
+    host.redraw(state.Board);
     host.playEffect(Effect::win);
     host.showMessage(WinText, WinCaption, MessageIcon::information);
     state.Board = state.StartBoard;
-    host.drawlevel(state.Board);
-    Levelffnen1Click(state, host);
+    host.redraw(state.Board);
+    openLevel(state, host);
 }
 
 } // namespace
 
-void FormKeyDown(GameState& state, GameHost& host, std::uint16_t key) {
+void pressKey(GameState& state, GameHost& host, std::uint16_t key) {
     if (state.EditorMode) {
         return;
     }
@@ -59,8 +58,8 @@ void FormKeyDown(GameState& state, GameHost& host, std::uint16_t key) {
         state.Selected =
             !state.Selected && isStone(state.Board.at(state.CursorCol, state.CursorRow));
     }
-    state.PrevCol = state.CursorCol;
-    state.PrevRow = state.CursorRow;
+    const int fromCol = state.CursorCol;
+    const int fromRow = state.CursorRow;
     if (isArrow(key)) {
         host.playEffect(Effect::move);
     }
@@ -71,22 +70,22 @@ void FormKeyDown(GameState& state, GameHost& host, std::uint16_t key) {
     state.CursorCol = std::clamp(state.CursorCol, 1, Columns);
     state.CursorRow = std::clamp(state.CursorRow, 1, Rows);
 
-    if (state.Selected && state.CursorCol != state.PrevCol) {
-        push(state, host);
+    if (state.Selected && state.CursorCol != fromCol) {
+        push(state, host, fromCol, fromRow);
     }
 
-    falldown(state, host);
+    settle(state, host);
     state.StoneCount = countStones(state.Board);
     if (state.StoneCount == 0) {
         winSequence(state, host);
     }
-    host.drawlevel(state.Board);
+    host.redraw(state.Board);
 }
 
-void Neustart1Click(GameState& state, GameHost& host) {
+void restart(GameState& state, GameHost& host) {
     state.Board = state.StartBoard;
     state.resetCursor();
-    host.drawlevel(state.Board);
+    host.redraw(state.Board);
 }
 
 } // namespace tumblo

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game_host.h"
-#include "game_state.h"
+#include "game/game_host.h"
+#include "game/game_state.h"
 
 #include <cstdint>
 
@@ -23,9 +23,9 @@ inline constexpr std::string_view WinCaption = "Gewonnen";
 // stone; then settle, count and, with no stone left, run the win sequence.
 // Any other key runs only the settling, the count and the final redraw.
 // Does nothing at all in editor mode.
-void FormKeyDown(GameState& state, GameHost& host, std::uint16_t key);
+void pressKey(GameState& state, GameHost& host, std::uint16_t key);
 
 // Back to the level's start layout, cursor home, nothing picked up.
-void Neustart1Click(GameState& state, GameHost& host);
+void restart(GameState& state, GameHost& host);
 
 } // namespace tumblo

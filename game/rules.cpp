@@ -1,4 +1,4 @@
-#include "rules.h"
+#include "game/rules.h"
 
 #include <array>
 #include <cstdint>
@@ -98,8 +98,7 @@ void dissolvePass(GameState& state, GameHost& host) {
                 continue;
             }
             const bool reachesCursor = checkReachesCursor(state, col, row);
-            neighbourCheck(state, col, row);
-            if (state.Dissolved) {
+            if (neighbourCheck(state.Board, col, row)) {
                 state.Board.at(col, row) = Blank;
                 if (reachesCursor) {
                     state.Selected = false;
@@ -112,32 +111,32 @@ void dissolvePass(GameState& state, GameHost& host) {
 
 } // namespace
 
-void neighbourCheck(GameState& state, int col, int row) {
-    TLevel& board = state.Board;
-    state.ProbeCode = board.at(col, row);
-    state.Dissolved = false;
+bool neighbourCheck(TLevel& board, int col, int row) {
+    const CellCode probe = board.at(col, row);
+    bool dissolved = false;
     const auto visit = [&](int c, int r) {
         if (c < 1 || c > Columns || r < 1 || r > Rows) {
             return;
         }
-        if (board.at(c, r) == state.ProbeCode) {
+        if (board.at(c, r) == probe) {
             board.at(c, r) = Blank;
-            state.Dissolved = true;
+            dissolved = true;
         }
     };
     visit(col, row - 1);
     visit(col, row + 1);
     visit(col - 1, row);
     visit(col + 1, row);
+    return dissolved;
 }
 
-void falldown(GameState& state, GameHost& host) {
+void settle(GameState& state, GameHost& host) {
     for (;;) {
         while (gravityPass(state)) {
         }
-        host.drawlevel(state.Board);
+        host.redraw(state.Board);
         dissolvePass(state, host);
-        host.drawlevel(state.Board);
+        host.redraw(state.Board);
         if (countFallingStones(state.Board) == 0) {
             return;
         }

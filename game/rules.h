@@ -1,18 +1,18 @@
 #pragma once
 
-#include "game_host.h"
-#include "game_state.h"
+#include "game/game_host.h"
+#include "game/game_state.h"
 
 namespace tumblo {
 
 // Blanks every neighbour (above, below, left, right; inside the grid) whose
-// code equals that of cell (col, row) and sets Dissolved when any did. The
-// centre itself is left for the caller to blank.
-void neighbourCheck(GameState& state, int col, int row);
+// code equals that of cell (col, row) and returns whether any did. The centre
+// itself is left for the caller to blank.
+bool neighbourCheck(TLevel& board, int col, int row);
 
 // Lets every stone fall and every pair of touching equal stones dissolve,
 // cycle after cycle, until the board is still. Redraws twice a cycle and
 // starts "solve" once for every stone that dissolves with its neighbours.
-void falldown(GameState& state, GameHost& host);
+void settle(GameState& state, GameHost& host);
 
 } // namespace tumblo

@@ -1,6 +1,6 @@
-#include "candidate.h"
+#include "pack/candidate.h"
 
-#include "push_runner.h"
+#include "solver/push_runner.h"
 
 #include <algorithm>
 #include <random>

@@ -1,8 +1,8 @@
-#include "level_measures.h"
+#include "pack/level_measures.h"
 
-#include "push_runner.h"
-#include "restricted_search.h"
-#include "solver.h"
+#include "pack/restricted_search.h"
+#include "solver/push_runner.h"
+#include "solver/solver.h"
 
 namespace tumblo {
 

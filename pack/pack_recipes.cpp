@@ -1,4 +1,4 @@
-#include "pack_recipes.h"
+#include "pack/pack_recipes.h"
 
 #include <sstream>
 

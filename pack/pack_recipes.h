@@ -1,6 +1,6 @@
 #pragma once
 
-#include "candidate.h"
+#include "pack/candidate.h"
 
 #include <istream>
 #include <optional>

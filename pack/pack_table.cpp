@@ -1,4 +1,4 @@
-#include "pack_table.h"
+#include "pack/pack_table.h"
 
 #include <iomanip>
 #include <sstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level_measures.h"
+#include "pack/level_measures.h"
 
 #include <istream>
 #include <optional>

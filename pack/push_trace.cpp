@@ -1,6 +1,6 @@
-#include "push_trace.h"
+#include "pack/push_trace.h"
 
-#include "moves.h"
+#include "game/moves.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,7 +17,7 @@ class WatchingHost final : public GameHost {
     std::vector<std::size_t> dissolvedAfter;
     bool won = false;
 
-    void drawlevel(const TLevel& level) override {
+    void redraw(const TLevel& level) override {
         if (!won) {
             pictures.push_back(level);
         }
@@ -68,7 +68,7 @@ PushTrace tracePush(const TLevel& board, const Push& push) {
     state.CursorRow = push.row;
     state.Selected = true;
     WatchingHost host;
-    FormKeyDown(state, host, push.direction == Direction::left ? vk::Left : vk::Right);
+    pressKey(state, host, push.direction == Direction::left ? vk::Left : vk::Right);
 
     PushTrace trace;
     trace.cleared = host.won;

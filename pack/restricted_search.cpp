@@ -1,8 +1,8 @@
-#include "restricted_search.h"
+#include "pack/restricted_search.h"
 
-#include "push_bound.h"
-#include "push_trace.h"
-#include "visited_positions.h"
+#include "pack/push_trace.h"
+#include "pack/visited_positions.h"
+#include "solver/push_bound.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "visited_positions.h"
+#include "pack/visited_positions.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "about_box.h"
-#include "glyph_icon.h"
-#include "jpeg_image.h"
-#include "year_insertion.h"
+#include "about/about_box.h"
+#include "about/glyph_icon.h"
+#include "about/year_insertion.h"
+#include "media/jpeg_image.h"
 
 #include <gtest/gtest.h>
 

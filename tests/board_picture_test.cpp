@@ -1,7 +1,7 @@
-#include "board_picture.h"
+#include "ui/board_picture.h"
 
-#include "support/board_check.h"
-#include "support/test_files.h"
+#include "tests/support/board_check.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +30,12 @@ class BoardPictureTest : public ::testing::Test {
   protected:
     QImage compose(const QImage& tiles) {
         QImage picture;
-        composeBoard(picture, state.Board, state, tiles, ButtonFace);
+        composeBoard(picture, state.Board, state, blinkPhase, tiles, ButtonFace);
         return picture;
     }
 
     GameState state;
+    int blinkPhase = 0;
     QImage tiles = makeTiles();
 };
 
@@ -55,7 +56,7 @@ TEST_F(BoardPictureTest, CursorFrameColourFollowsSelectionAndBlinkPhase) {
     for (const Case c :
          {Case{false, 0, Red}, Case{false, 1, Red}, Case{true, 0, Red}, Case{true, 1, Yellow}}) {
         state.Selected = c.selected;
-        state.BlinkPhase = c.blinkPhase;
+        blinkPhase = c.blinkPhase;
         state.CursorCol = 7;
         state.CursorRow = 3; // a stone
         EXPECT_EQ(boardMismatch(compose(tiles), state.Board, tiles, Frame{7, 3, c.colour}), "")

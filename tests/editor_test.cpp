@@ -1,8 +1,9 @@
-#include "editor.h"
-#include "moves.h"
+#include "editor/editor.h"
+#include "game/geometry.h"
+#include "game/moves.h"
 
-#include "level_helpers.h"
-#include "recording_host.h"
+#include "tests/level_helpers.h"
+#include "tests/recording_host.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST_P(EditorPress, PaintsOrPicksByInclusiveBounds) {
     state.EditorMode = true;
     state.PaletteIndex = 4;
     RecordingHost host;
-    PaintBox1MouseDown(state, host, c.x, c.y);
+    paintAt(state, host, c.x, c.y);
 
     Cells painted;
     for (int row = 1; row <= Rows; ++row) {
@@ -77,8 +78,8 @@ TEST(Editor, EveryPaletteEntryPaintsItsCode) {
     state.EditorMode = true;
     RecordingHost host;
     for (int entry = 0; entry < PaletteEntries; ++entry) {
-        PaintBox1MouseDown(state, host, 410, PalettePitch * entry + 10);
-        PaintBox1MouseDown(state, host, 10 + 36 * entry, 10);
+        paintAt(state, host, 410, PalettePitch * entry + 10);
+        paintAt(state, host, 10 + 36 * entry, 10);
     }
     const auto firstRow = state.Board.row(1);
     EXPECT_EQ(std::string(firstRow.begin(), firstRow.end()), "# 12345678");
@@ -87,8 +88,8 @@ TEST(Editor, EveryPaletteEntryPaintsItsCode) {
 TEST(Editor, PressesOutsideEditorModeDoNothing) {
     GameState state;
     RecordingHost host;
-    PaintBox1MouseDown(state, host, 10, 10);
-    PaintBox1MouseDown(state, host, 420, 40);
+    paintAt(state, host, 10, 10);
+    paintAt(state, host, 420, 40);
     EXPECT_EQ(state.Board, DefaultLevel);
     EXPECT_EQ(state.PaletteIndex, 0);
     EXPECT_TRUE(host.calls.empty());
@@ -101,7 +102,7 @@ TEST(Editor, PaintingChangesOnlyTheCell) {
     state.EditorMode = true;
     state.PaletteIndex = 2;
     RecordingHost host;
-    PaintBox1MouseDown(state, host, 40, 40);
+    paintAt(state, host, 40, 40);
     EXPECT_EQ(host.calls, (Calls{"redraw"}));
     EXPECT_EQ(state.Board.at(2, 2), '1');
     EXPECT_EQ(state.StartBoard, DefaultLevel);
@@ -112,10 +113,10 @@ TEST(Editor, SwitchingOnAndOffMakesThePositionTheStartLayout) {
     state.Board.at(2, 4) = '5'; // as if play had changed the board
     state.CursorCol = 3;
     RecordingHost host;
-    EditorModus1Click(state, host);
+    toggleEditor(state, host);
     EXPECT_TRUE(state.EditorMode);
     EXPECT_EQ(state.StartBoard, DefaultLevel);
-    EditorModus1Click(state, host);
+    toggleEditor(state, host);
     EXPECT_FALSE(state.EditorMode);
     EXPECT_EQ(state.StartBoard, state.Board);
     EXPECT_EQ(state.StartBoard.at(2, 4), '5');
@@ -130,7 +131,7 @@ TEST(Editor, EnteringEndsTheSelectionAndKeepsThePickedEntry) {
     state.Selected = true;
     state.PaletteIndex = 6;
     RecordingHost host;
-    EditorModus1Click(state, host);
+    toggleEditor(state, host);
     EXPECT_FALSE(state.Selected);
     EXPECT_EQ(state.PaletteIndex, 6);
     EXPECT_EQ(state.CursorCol, 7);
@@ -139,17 +140,17 @@ TEST(Editor, EnteringEndsTheSelectionAndKeepsThePickedEntry) {
 TEST(Editor, KeysDoNothingAndRestartDropsThePainting) {
     GameState state;
     RecordingHost host;
-    EditorModus1Click(state, host);
+    toggleEditor(state, host);
     state.PaletteIndex = 9;
-    PaintBox1MouseDown(state, host, 5, 5);
+    paintAt(state, host, 5, 5);
     host.calls.clear();
     for (std::uint16_t key : {vk::Space, vk::Left, vk::Up, vk::Right, vk::Down}) {
-        FormKeyDown(state, host, key);
+        pressKey(state, host, key);
     }
     EXPECT_TRUE(host.calls.empty());
     EXPECT_EQ(state.Board.at(1, 1), '8');
 
-    Neustart1Click(state, host);
+    restart(state, host);
     EXPECT_EQ(state.Board, DefaultLevel);
     EXPECT_TRUE(state.EditorMode);
 }
@@ -158,14 +159,14 @@ TEST(Editor, LeftLayoutSettlesAtTheFirstKey) {
     GameState state;
     state.Board = TLevel::blank();
     RecordingHost host;
-    EditorModus1Click(state, host);
+    toggleEditor(state, host);
     state.PaletteIndex = 3; // "2"
-    PaintBox1MouseDown(state, host, 10, 10);
-    PaintBox1MouseDown(state, host, 10, 50);
-    EditorModus1Click(state, host);
+    paintAt(state, host, 10, 10);
+    paintAt(state, host, 10, 50);
+    toggleEditor(state, host);
     host.calls.clear();
 
-    FormKeyDown(state, host, 65);
+    pressKey(state, host, 65);
     // The pair falls to the floor, dissolves: the board is empty, so won.
     EXPECT_EQ(host.calls[1], "sound solve");
     EXPECT_EQ(host.calls[4], "sound win");

@@ -1,8 +1,8 @@
-#include "form_dialogs.h"
+#include "ui/form_dialogs.h"
 
-#include "german.h"
-#include "program_dir.h"
-#include "support/qt_app.h"
+#include "tests/support/qt_app.h"
+#include "ui/german.h"
+#include "ui/program_dir.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "jpeg_decoder.h"
+#include "media/jpeg_decoder.h"
 
 #include <gtest/gtest.h>
 

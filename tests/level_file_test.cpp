@@ -1,8 +1,8 @@
-#include "level_commands.h"
-#include "level_file.h"
+#include "game/level_commands.h"
+#include "game/level_file.h"
 
-#include "level_helpers.h"
-#include "recording_host.h"
+#include "tests/level_helpers.h"
+#include "tests/recording_host.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +155,7 @@ TEST_F(LevelFiles, SaveWritesTheCanonicalBytesAndOpenReadsThemBack) {
     state.Board = DefaultLevel;
     state.Board.at(1, 1) = '8';
     host.saveAnswers.push_back(path("saved.rlv"));
-    Levelspeichernunter1Click(state, host);
+    saveLevelAs(state, host);
     EXPECT_EQ(host.calls, (Calls{"dialog save"}));
 
     const std::string bytes = read("saved.rlv");
@@ -188,8 +188,8 @@ TEST_F(LevelFiles, FailedSaveSaysSoAndLeavesNothingBehind) {
     write("taken.rlv/inside", "keep me");
     host.saveAnswers.push_back(path("taken.rlv"));
     host.saveAnswers.push_back(path("no-such-folder/level.rlv"));
-    Levelspeichernunter1Click(state, host);
-    Levelspeichernunter1Click(state, host);
+    saveLevelAs(state, host);
+    saveLevelAs(state, host);
 
     EXPECT_EQ(host.calls,
               (Calls{"dialog save", "message Fehler", "dialog save", "message Fehler"}));
@@ -200,7 +200,7 @@ TEST_F(LevelFiles, FailedSaveSaysSoAndLeavesNothingBehind) {
 }
 
 TEST_F(LevelFiles, CancelledSaveWritesNothing) {
-    Levelspeichernunter1Click(state, host);
+    saveLevelAs(state, host);
     EXPECT_EQ(host.calls, (Calls{"dialog save"}));
     EXPECT_TRUE(folderContents().empty());
 }
@@ -212,7 +212,7 @@ TEST_F(LevelFiles, OpenStartsTheLevelOnABlankBoard) {
     state.EditorMode = true;
     state.PaletteIndex = 4;
     host.openAnswers.push_back(path("short.rlv"));
-    Levelffnen1Click(state, host);
+    openLevel(state, host);
 
     TLevel expected = TLevel::blank();
     setRow(expected, 1, "##########");
@@ -230,7 +230,7 @@ TEST_F(LevelFiles, OpenStartsTheLevelOnABlankBoard) {
 TEST_F(LevelFiles, OpenOfAnEmptyFileGivesAnEmptyBoard) {
     write("empty.rlv", "");
     host.openAnswers.push_back(path("empty.rlv"));
-    Levelffnen1Click(state, host);
+    openLevel(state, host);
     EXPECT_EQ(state.Board, TLevel::blank());
     EXPECT_EQ(state.StartBoard, TLevel::blank());
 }
@@ -244,7 +244,7 @@ TEST_F(LevelFiles, UnopenableFilesChangeNothing) {
     for (const auto& name : {path("missing.rlv"), path("folder.rlv"), std::string("/dev/zero")}) {
         host.openAnswers.push_back(name);
         host.calls.clear();
-        Levelffnen1Click(state, host);
+        openLevel(state, host);
         EXPECT_EQ(host.calls, (Calls{"dialog open", "message Fehler"})) << name;
         EXPECT_EQ(host.lastMessageText, "Konnte Datei nicht öffnen!");
         EXPECT_EQ(host.lastMessageIcon, MessageIcon::error);
@@ -258,7 +258,7 @@ TEST_F(LevelFiles, UnopenableFilesChangeNothing) {
 TEST_F(LevelFiles, CancelledOpenChangesNothing) {
     state.Board.at(3, 3) = '5';
     const TLevel before = state.Board;
-    Levelffnen1Click(state, host);
+    openLevel(state, host);
     EXPECT_EQ(host.calls, (Calls{"dialog open"}));
     EXPECT_EQ(state.Board, before);
 }

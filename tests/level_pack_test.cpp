@@ -1,7 +1,7 @@
-#include "key_sequence.h"
-#include "level_file.h"
-#include "push_runner.h"
-#include "solver.h"
+#include "game/level_file.h"
+#include "solver/key_sequence.h"
+#include "solver/push_runner.h"
+#include "solver/solver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "level.h"
-#include "rules.h"
+#include "game/level.h"
+#include "game/rules.h"
 
-#include "recording_host.h"
+#include "tests/recording_host.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(Level, BuiltInLevelFacts) {
     // It is still: settling it changes nothing and starts no effect.
     GameState state;
     RecordingHost host;
-    falldown(state, host);
+    settle(state, host);
     EXPECT_EQ(state.Board, DefaultLevel);
     EXPECT_EQ(host.calls, (Calls{"redraw", "redraw"}));
 }
@@ -31,7 +31,6 @@ TEST(Level, NewStateIsTheStateAfterCreation) {
     EXPECT_FALSE(state.Selected);
     EXPECT_FALSE(state.EditorMode);
     EXPECT_EQ(state.PaletteIndex, 0);
-    EXPECT_EQ(state.BlinkPhase, 0);
 }
 
 TEST(Level, CodesTilesAndStones) {

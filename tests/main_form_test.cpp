@@ -1,9 +1,9 @@
-#include "main_form.h"
+#include "ui/main_form.h"
 
-#include "support/board_check.h"
-#include "support/qt_app.h"
-#include "support/stub_dialogs.h"
-#include "support/test_files.h"
+#include "tests/support/board_check.h"
+#include "tests/support/qt_app.h"
+#include "tests/support/stub_dialogs.h"
+#include "tests/support/test_files.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -89,7 +89,14 @@ class MainFormTest : public ::testing::Test {
         return *form;
     }
 
-    const QImage& picture() const { return form->PaintBox1->picture(); }
+    // A component of the form by its name.
+    template <typename T> T* part(const char* name) const {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << "no component " << name;
+        return found;
+    }
+
+    const QImage& picture() const { return part<PaintBox>("PaintBox1")->picture(); }
 
     QRgb buttonFace() const { return form->palette().color(QPalette::Button).rgb(); }
 
@@ -114,7 +121,7 @@ TEST_F(MainFormTest, FirstPaintShowsTheStartBoardWithTheCursorFramedInRed) {
 TEST_F(MainFormTest, DrawlevelShowsItsPictureAtOnceAndAWindowPaintDrawsOnce) {
     showForm();
     PaintCounter counter;
-    form->PaintBox1->installEventFilter(&counter);
+    part<PaintBox>("PaintBox1")->installEventFilter(&counter);
     const int draws = form->draws;
     for (int i = 1; i <= 3; ++i) {
         form->drawlevel(form->State.Board);
@@ -122,12 +129,12 @@ TEST_F(MainFormTest, DrawlevelShowsItsPictureAtOnceAndAWindowPaintDrawsOnce) {
     }
     EXPECT_EQ(form->draws, draws + 3) << "showing a picture never draws again";
 
-    const int phase = form->State.BlinkPhase;
-    form->PaintBox1->update();
+    const int phase = form->BlinkPhase;
+    part<PaintBox>("PaintBox1")->update();
     QTRY_COMPARE(counter.paints, 4);
     QCoreApplication::processEvents();
     EXPECT_EQ(form->draws, draws + 4);
-    EXPECT_NE(form->State.BlinkPhase, phase);
+    EXPECT_NE(form->BlinkPhase, phase);
 }
 
 TEST_F(MainFormTest, PickedUpStoneBlinksRedAndYellowWhileTheTimerRuns) {
@@ -136,32 +143,35 @@ TEST_F(MainFormTest, PickedUpStoneBlinksRedAndYellowWhileTheTimerRuns) {
     form->State.CursorRow = 3;
     QTest::keyClick(form.get(), Qt::Key_Space);
     ASSERT_TRUE(form->State.Selected);
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(part<QTimer>("Timer1")->isActive());
 
     for (int i = 0; i < 4; ++i) {
-        const QRgb colour = form->State.BlinkPhase == 0 ? Red : Yellow;
+        const QRgb colour = form->BlinkPhase == 0 ? Red : Yellow;
         form->drawlevel(form->State.Board);
         EXPECT_TRUE(framedAt(picture(), 6 * 36, 2 * 36, colour)) << "call " << i;
-        EXPECT_NE(form->State.BlinkPhase == 0 ? Red : Yellow, colour);
+        EXPECT_NE(form->BlinkPhase == 0 ? Red : Yellow, colour);
     }
 
-    // A redraw leaves a running countdown alone.
-    QTest::qWait(60);
+    // A redraw leaves a running countdown alone: once it has run down below
+    // 80 ms, a redraw does not wind it back up to 100.
+    QTimer* timer = part<QTimer>("Timer1");
+    QTRY_VERIFY_WITH_TIMEOUT(timer->isActive() && timer->remainingTime() < 80, 1000);
     form->drawlevel(form->State.Board);
-    EXPECT_LT(form->Timer1->remainingTime(), 80);
+    EXPECT_LT(timer->remainingTime(), 80);
 
     // Each tick redraws, which arms the timer again.
     const int draws = form->draws;
     QTRY_VERIFY_WITH_TIMEOUT(form->draws > draws, 1000);
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(part<QTimer>("Timer1")->isActive());
 
     // Put down: the pending tick comes once more, then the timer rests.
     QTest::keyClick(form.get(), Qt::Key_Space);
     ASSERT_FALSE(form->State.Selected);
-    QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->isActive(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 1000);
     const int restingDraws = form->draws;
-    QTest::qWait(250);
+    QCoreApplication::processEvents();
     EXPECT_EQ(form->draws, restingDraws);
+    EXPECT_FALSE(timer->isActive());
     EXPECT_TRUE(framedAt(picture(), 6 * 36, 2 * 36, Red));
 }
 
@@ -237,7 +247,8 @@ TEST_F(MainFormTest, EveryWayOfClosingAsksOnceAndOnlyOkCloses) {
         std::function<void(TMainForm&)> close;
     };
     const Way ways[] = {
-        {"menu Beenden", [](TMainForm& f) { f.Beenden1->trigger(); }},
+        {"menu Beenden",
+         [](TMainForm& f) { f.findChild<QAction*>(QStringLiteral("Beenden1"))->trigger(); }},
         {"title bar", [](TMainForm& f) { f.windowHandle()->close(); }},
         {"session end", [](TMainForm& f) { f.SessionEndQuery(); }},
     };
@@ -310,40 +321,42 @@ TEST_F(MainFormTest, MenusHaveTheirCaptionsShortcutAndFirstStates) {
     EXPECT_EQ(menus, QStringList({"&Spiel", "Spiele &Editor", "&Info"}));
 
     QStringList items;
-    for (const QAction* action : form->Spiel1->actions()) {
+    for (const QAction* action : part<QMenu>("Spiel1")->actions()) {
         items << (action->isSeparator() ? "-" : action->text());
     }
     EXPECT_EQ(items, QStringList({"&Neustart...", "-", "Level &öffnen...",
                                   "Level &speichern unter...", "-", "&Beenden..."}));
-    EXPECT_EQ(form->Neustart1->shortcut(), QKeySequence(Qt::Key_F4));
-    EXPECT_TRUE(form->Levelffnen1->isEnabled());
-    EXPECT_FALSE(form->Levelspeichernunter1->isEnabled());
+    EXPECT_EQ(part<QAction>("Neustart1")->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_TRUE(part<QAction>("Levelffnen1")->isEnabled());
+    EXPECT_FALSE(part<QAction>("Levelspeichernunter1")->isEnabled());
 
-    EXPECT_EQ(form->SpieleEditor1->actions(), QList<QAction*>({form->EditorModus1}));
-    EXPECT_EQ(form->EditorModus1->text(), "Editor-Modus");
-    EXPECT_TRUE(form->EditorModus1->isCheckable());
-    EXPECT_FALSE(form->EditorModus1->isChecked());
-    ASSERT_NE(form->EditorModus1->actionGroup(), nullptr);
-    EXPECT_TRUE(form->EditorModus1->actionGroup()->isExclusive()) << "drawn as a radio item";
+    EXPECT_EQ(part<QMenu>("SpieleEditor1")->actions(),
+              QList<QAction*>({part<QAction>("EditorModus1")}));
+    EXPECT_EQ(part<QAction>("EditorModus1")->text(), "Editor-Modus");
+    EXPECT_TRUE(part<QAction>("EditorModus1")->isCheckable());
+    EXPECT_FALSE(part<QAction>("EditorModus1")->isChecked());
+    ASSERT_NE(part<QAction>("EditorModus1")->actionGroup(), nullptr);
+    EXPECT_TRUE(part<QAction>("EditorModus1")->actionGroup()->isExclusive())
+        << "drawn as a radio item";
 
-    EXPECT_EQ(form->Info1->actions(), QList<QAction*>({form->berdasProgramm1}));
-    EXPECT_EQ(form->berdasProgramm1->text(), "&Über das Programm...");
+    EXPECT_EQ(part<QMenu>("Info1")->actions(), QList<QAction*>({part<QAction>("berdasProgramm1")}));
+    EXPECT_EQ(part<QAction>("berdasProgramm1")->text(), "&Über das Programm...");
 }
 
 TEST_F(MainFormTest, EditorItemSwitchesModeMarkAndSaveItem) {
     showForm();
-    form->EditorModus1->trigger();
+    part<QAction>("EditorModus1")->trigger();
     EXPECT_TRUE(form->State.EditorMode);
-    EXPECT_TRUE(form->EditorModus1->isChecked());
-    EXPECT_TRUE(form->Levelspeichernunter1->isEnabled());
+    EXPECT_TRUE(part<QAction>("EditorModus1")->isChecked());
+    EXPECT_TRUE(part<QAction>("Levelspeichernunter1")->isEnabled());
     EXPECT_TRUE(framedAt(picture(), 400, 0, Red)) << "the palette with the wall picked";
     EXPECT_FALSE(framedAt(picture(), 4 * 36, 5 * 36, Red)) << "no cursor frame";
 
-    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    form->EditorModus1->trigger();
+    QTest::mouseClick(part<PaintBox>("PaintBox1"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    part<QAction>("EditorModus1")->trigger();
     EXPECT_FALSE(form->State.EditorMode);
-    EXPECT_FALSE(form->EditorModus1->isChecked());
-    EXPECT_FALSE(form->Levelspeichernunter1->isEnabled());
+    EXPECT_FALSE(part<QAction>("EditorModus1")->isChecked());
+    EXPECT_FALSE(part<QAction>("Levelspeichernunter1")->isEnabled());
     EXPECT_EQ(form->State.StartBoard.at(1, 1), '#');
     EXPECT_EQ(form->State.StartBoard, form->State.Board);
     EXPECT_TRUE(framedAt(picture(), 4 * 36, 5 * 36, Red));
@@ -353,26 +366,28 @@ TEST_F(MainFormTest, SaveIsOfferedOnlyInTheEditorAndWritesTheGrid) {
     showForm();
     const QString path = QString::fromStdString((dir.path() / "painted.rlv").string());
     dialogs->files = {path, path};
-    form->Levelspeichernunter1->trigger();
+    part<QAction>("Levelspeichernunter1")->trigger();
     EXPECT_TRUE(dialogs->shownDialogs.empty());
 
-    form->EditorModus1->trigger();
-    form->Levelspeichernunter1->trigger();
+    part<QAction>("EditorModus1")->trigger();
+    part<QAction>("Levelspeichernunter1")->trigger();
     ASSERT_EQ(dialogs->shownDialogs.size(), 1u);
-    EXPECT_EQ(dialogs->shownDialogs[0], form->SaveDialog1);
+    EXPECT_EQ(dialogs->shownDialogs[0], part<QFileDialog>("SaveDialog1"));
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "painted.rlv"), 144u);
 }
 
 TEST_F(MainFormTest, MousePressesPickAndPaintInTheEditorOnly) {
     showForm();
-    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(36, 36));
+    QTest::mouseClick(part<PaintBox>("PaintBox1"), Qt::LeftButton, Qt::NoModifier, QPoint(36, 36));
     EXPECT_EQ(form->State.Board, DefaultLevel) << "play mode ignores the mouse";
 
-    form->EditorModus1->trigger();
-    QTest::mouseClick(form->PaintBox1, Qt::RightButton, Qt::ShiftModifier, QPoint(420, 120));
+    part<QAction>("EditorModus1")->trigger();
+    QTest::mouseClick(part<PaintBox>("PaintBox1"), Qt::RightButton, Qt::ShiftModifier,
+                      QPoint(420, 120));
     EXPECT_EQ(form->State.PaletteIndex, 3);
     const int draws = form->draws;
-    QTest::mouseClick(form->PaintBox1, Qt::MiddleButton, Qt::NoModifier, QPoint(36, 36));
+    QTest::mouseClick(part<PaintBox>("PaintBox1"), Qt::MiddleButton, Qt::NoModifier,
+                      QPoint(36, 36));
     EXPECT_EQ(form->draws, draws + 4) << "one redraw per cell painted";
     for (const auto& [col, row] : {std::pair(1, 1), {2, 1}, {1, 2}, {2, 2}}) {
         EXPECT_EQ(form->State.Board.at(col, row), '2') << col << ", " << row;
@@ -385,17 +400,18 @@ TEST_F(MainFormTest, LayoutAndHelpLinesFitWithTheFontInUse) {
     EXPECT_EQ(form->windowTitle(), "Velkor Tumblo 2000");
     EXPECT_EQ(form->centralWidget()->size(), QSize(524, 514));
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed size";
-    EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 513, 432));
-    EXPECT_EQ(form->Panel1->geometry(), QRect(0, 452, 524, 62));
+    EXPECT_EQ(part<PaintBox>("PaintBox1")->geometry(), QRect(0, 0, 513, 432));
+    EXPECT_EQ(part<QFrame>("Panel1")->geometry(), QRect(0, 452, 524, 62));
 
     const std::pair<QLabel*, QString> lines[] = {
-        {form->Label4, "Ziel: Steine so bewegen, dass Steine der selben Farbe aufeinandertreffen "
-                       "und sich so auflösen"},
-        {form->Label3, "Ende: Wenn kein Stein mehr vorhanden ist"},
-        {form->Label2, "Cursortasten - so bewegen Sie den Cursor"},
-        {form->Label1, "Leertaste - So wählen einen Stein aus"},
+        {part<QLabel>("Label4"),
+         "Ziel: Steine so bewegen, dass Steine der selben Farbe aufeinandertreffen "
+         "und sich so auflösen"},
+        {part<QLabel>("Label3"), "Ende: Wenn kein Stein mehr vorhanden ist"},
+        {part<QLabel>("Label2"), "Cursortasten - so bewegen Sie den Cursor"},
+        {part<QLabel>("Label1"), "Leertaste - So wählen einen Stein aus"},
     };
-    int previousBottom = form->Panel1->contentsRect().top();
+    int previousBottom = part<QFrame>("Panel1")->contentsRect().top();
     for (const auto& [label, text] : lines) {
         EXPECT_EQ(label->text(), text);
         const QString family = QFontInfo(label->font()).family();
@@ -407,9 +423,9 @@ TEST_F(MainFormTest, LayoutAndHelpLinesFitWithTheFontInUse) {
         EXPECT_LE(metrics.height(), label->contentsRect().height()) << text.toStdString();
         EXPECT_GE(label->y(), previousBottom) << "top to bottom, inside the border";
         previousBottom = label->geometry().bottom() + 1;
-        EXPECT_LE(label->geometry().right(), form->Panel1->contentsRect().right());
+        EXPECT_LE(label->geometry().right(), part<QFrame>("Panel1")->contentsRect().right());
     }
-    EXPECT_LE(previousBottom, form->Panel1->contentsRect().bottom() + 1);
+    EXPECT_LE(previousBottom, part<QFrame>("Panel1")->contentsRect().bottom() + 1);
 }
 
 TEST_F(MainFormTest, LevelDialogsHaveTheirSettingsAndOfferTheLastName) {
@@ -423,8 +439,9 @@ TEST_F(MainFormTest, LevelDialogsHaveTheirSettingsAndOfferTheLastName) {
         QFileDialog::AcceptMode mode;
     };
     for (const Expected& e :
-         {Expected{form->OpenDialog1, "Level öffnen...", QFileDialog::AcceptOpen},
-          Expected{form->SaveDialog1, "Level speichern unter...", QFileDialog::AcceptSave}}) {
+         {Expected{part<QFileDialog>("OpenDialog1"), "Level öffnen...", QFileDialog::AcceptOpen},
+          Expected{part<QFileDialog>("SaveDialog1"), "Level speichern unter...",
+                   QFileDialog::AcceptSave}}) {
         EXPECT_EQ(e.dialog->windowTitle(), QString::fromUtf8(e.title));
         EXPECT_EQ(e.dialog->acceptMode(), e.mode);
         EXPECT_EQ(e.dialog->fileMode(), QFileDialog::AnyFile) << "typed names need not exist";
@@ -438,13 +455,13 @@ TEST_F(MainFormTest, LevelDialogsHaveTheirSettingsAndOfferTheLastName) {
 
     const QString missing = QString::fromStdString((dir.path() / "gibt-es-nicht.rlv").string());
     dialogs->files = {missing, std::nullopt};
-    form->Levelffnen1->trigger();
+    part<QAction>("Levelffnen1")->trigger();
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, "Konnte Datei nicht öffnen!");
     EXPECT_EQ(dialogs->messages[0].caption, "Fehler");
     EXPECT_EQ(dialogs->messages[0].icon, QMessageBox::Critical);
 
-    form->Levelffnen1->trigger();
+    part<QAction>("Levelffnen1")->trigger();
     ASSERT_EQ(dialogs->offeredFiles.size(), 2u);
     EXPECT_EQ(dialogs->offeredFiles[1], QStringList(missing));
 }
@@ -464,7 +481,7 @@ TEST_F(MainFormTest, AGamePlayedByKeysEndsWithTheWinMessage) {
                            "##########\r\n");
     showForm();
     dialogs->files = {QString::fromStdString((dir.path() / "ledge.rlv").string())};
-    form->Levelffnen1->trigger();
+    part<QAction>("Levelffnen1")->trigger();
     const TLevel level = form->State.Board;
     ASSERT_EQ(level.at(4, 8), '1');
 
@@ -491,7 +508,7 @@ TEST_F(MainFormTest, AGamePlayedByKeysEndsWithTheWinMessage) {
 
 TEST_F(MainFormTest, InfoItemShowsTheAboutBoxWhenThereIsOne) {
     createForm();
-    form->berdasProgramm1->trigger(); // none yet: nothing happens
+    part<QAction>("berdasProgramm1")->trigger(); // none yet: nothing happens
 
     QDialog box;
     int shown = 0;
@@ -499,7 +516,7 @@ TEST_F(MainFormTest, InfoItemShowsTheAboutBoxWhenThereIsOne) {
     form->setAboutBox(&box);
     for (int i = 0; i < 2; ++i) {
         QTimer::singleShot(0, &box, &QDialog::accept);
-        form->berdasProgramm1->trigger();
+        part<QAction>("berdasProgramm1")->trigger();
     }
     EXPECT_EQ(shown, 2);
 }

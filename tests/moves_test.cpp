@@ -1,8 +1,8 @@
-#include "level_file.h"
-#include "moves.h"
+#include "game/level_file.h"
+#include "game/moves.h"
 
-#include "level_helpers.h"
-#include "recording_host.h"
+#include "tests/level_helpers.h"
+#include "tests/recording_host.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ class KeyHandler : public ::testing::Test {
         state.CursorCol = col;
         state.CursorRow = row;
     }
-    void press(std::uint16_t key) { FormKeyDown(state, host, key); }
+    void press(std::uint16_t key) { pressKey(state, host, key); }
 
     GameState state;
     RecordingHost host;
@@ -252,7 +252,7 @@ TEST_F(KeyHandler, RestartBringsBackTheStartLayout) {
     state.Selected = true;
     host.calls.clear();
 
-    Neustart1Click(state, host);
+    restart(state, host);
     EXPECT_EQ(state.Board, pushExample);
     EXPECT_EQ(state.CursorCol, 5);
     EXPECT_EQ(state.CursorRow, 6);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_host.h"
+#include "game/game_host.h"
 
 #include <deque>
 #include <string>
@@ -11,7 +11,7 @@ namespace tumblo {
 // Stands in for the window: writes every call into `calls` ("redraw",
 // "sound solve", "message Gewonnen", "dialog open", ...) and answers the
 // dialogs from queues (empty queue: cancelled).
-class RecordingHost final : public GameHost {
+class RecordingHost final : public NullHost {
   public:
     std::vector<std::string> calls;
     std::vector<TLevel> redrawn;
@@ -20,7 +20,7 @@ class RecordingHost final : public GameHost {
     std::deque<std::string> openAnswers;
     std::deque<std::string> saveAnswers;
 
-    void drawlevel(const TLevel& level) override {
+    void redraw(const TLevel& level) override {
         calls.emplace_back("redraw");
         redrawn.push_back(level);
     }

@@ -1,7 +1,7 @@
-#include "rules.h"
+#include "game/rules.h"
 
-#include "level_helpers.h"
-#include "recording_host.h"
+#include "tests/level_helpers.h"
+#include "tests/recording_host.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ TEST_P(Settling, LeavesTheExpectedBoardAndCalls) {
     GameState state;
     state.Board = c.before;
     RecordingHost host;
-    falldown(state, host);
+    settle(state, host);
     EXPECT_EQ(state.Board, c.after);
     EXPECT_EQ(host.calls, c.calls);
     EXPECT_EQ(host.redrawn.back(), c.after);
@@ -108,7 +108,7 @@ TEST(Settling, RedrawsShowEachStageOfTheChain) {
     GameState state;
     state.Board = settleCases[5].before;
     RecordingHost host;
-    falldown(state, host);
+    settle(state, host);
     ASSERT_EQ(host.redrawn.size(), 4u);
     // After the first dissolve the "3" still hangs in row 8; after the
     // second gravity phase it has come down to row 10.
@@ -121,14 +121,11 @@ TEST(NeighbourCheck, BlanksMatchingNeighboursButNotTheCentre) {
     GameState state;
     state.Board = bottomRows({"    2     ", "   222    ", "    2     ", "          ", "          ",
                               "          ", "          ", "          "});
-    neighbourCheck(state, 5, 6);
-    EXPECT_TRUE(state.Dissolved);
-    EXPECT_EQ(state.ProbeCode, '2');
+    EXPECT_TRUE(neighbourCheck(state.Board, 5, 6));
     EXPECT_EQ(countStones(state.Board), 1);
     EXPECT_EQ(state.Board.at(5, 6), '2');
 
-    neighbourCheck(state, 5, 6);
-    EXPECT_FALSE(state.Dissolved);
+    EXPECT_FALSE(neighbourCheck(state.Board, 5, 6));
 }
 
 namespace {
@@ -163,7 +160,7 @@ TEST_P(SelectionWhileSettling, EndsOnlyWhenTheCursorStoneDissolves) {
     state.CursorRow = c.row;
     state.Selected = true;
     RecordingHost host;
-    falldown(state, host);
+    settle(state, host);
     EXPECT_EQ(state.Selected, c.selectedAfter);
 }
 
@@ -180,7 +177,7 @@ TEST(Settling, SelectionEndsWhenThePickedUpStoneFallsAway) {
     state.CursorRow = 9;
     state.Selected = true;
     RecordingHost host;
-    falldown(state, host);
+    settle(state, host);
     EXPECT_EQ(state.Board.at(5, 9), '5');
     EXPECT_EQ(state.Board.at(5, 10), '1');
     EXPECT_FALSE(state.Selected);

@@ -1,9 +1,9 @@
-#include "commands.h"
-#include "key_sequence.h"
-#include "level_file.h"
-#include "moves.h"
-#include "push_runner.h"
-#include "solver.h"
+#include "game/level_file.h"
+#include "game/moves.h"
+#include "solver/key_sequence.h"
+#include "solver/push_runner.h"
+#include "solver/solver.h"
+#include "tools/tumblo-level/commands.h"
 
 #include <gtest/gtest.h>
 

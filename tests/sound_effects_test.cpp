@@ -1,6 +1,6 @@
-#include "sound_effects.h"
+#include "ui/sound_effects.h"
 
-#include "support/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 

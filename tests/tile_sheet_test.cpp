@@ -1,6 +1,6 @@
-#include "tile_sheet.h"
+#include "ui/tile_sheet.h"
 
-#include "support/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 

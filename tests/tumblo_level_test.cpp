@@ -1,4 +1,4 @@
-#include "commands.h"
+#include "tools/tumblo-level/commands.h"
 
 #include <gtest/gtest.h>
 

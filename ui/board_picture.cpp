@@ -1,6 +1,6 @@
-#include "board_picture.h"
+#include "ui/board_picture.h"
 
-#include "editor.h"
+#include "game/geometry.h"
 
 #include <algorithm>
 #include <cstring>
@@ -75,8 +75,8 @@ class Pixels {
     QRect rect_;
 };
 
-QRgb cursorColour(const GameState& state) {
-    return state.Selected && state.BlinkPhase != 0 ? qRgb(255, 255, 0) : qRgb(255, 0, 0);
+QRgb cursorColour(const GameState& state, int blinkPhase) {
+    return state.Selected && blinkPhase != 0 ? qRgb(255, 255, 0) : qRgb(255, 0, 0);
 }
 
 QPoint cellOrigin(int col, int row) {
@@ -89,8 +89,8 @@ QPoint paletteOrigin(int index) {
 
 } // namespace
 
-void composeBoard(QImage& picture, const TLevel& grid, const GameState& state, const QImage& tiles,
-                  const QColor& background) {
+void composeBoard(QImage& picture, const TLevel& grid, const GameState& state, int blinkPhase,
+                  const QImage& tiles, const QColor& background) {
     const QImage sheet = tiles.format() == PixelFormat ? tiles : tiles.convertToFormat(PixelFormat);
     const QRgb face = background.rgb();
     if (picture.size() != QSize(PictureWidth, PictureHeight) || picture.format() != PixelFormat) {
@@ -99,8 +99,7 @@ void composeBoard(QImage& picture, const TLevel& grid, const GameState& state, c
     const Pixels pixels(picture);
     // The grid's squares are filled by their tiles; everything else is
     // background.
-    pixels.fill(QRect(Columns * CellSize, 0, PictureWidth - Columns * CellSize, PictureHeight),
-                face);
+    pixels.fill(QRect(BoardWidth, 0, PictureWidth - BoardWidth, PictureHeight), face);
 
     for (int row = 1; row <= Rows; ++row) {
         for (int col = 1; col <= Columns; ++col) {
@@ -110,7 +109,7 @@ void composeBoard(QImage& picture, const TLevel& grid, const GameState& state, c
     const bool cursorOnGrid = state.CursorCol >= 1 && state.CursorCol <= Columns &&
                               state.CursorRow >= 1 && state.CursorRow <= Rows;
     if (!state.EditorMode && cursorOnGrid) {
-        pixels.frame(cellOrigin(state.CursorCol, state.CursorRow), cursorColour(state));
+        pixels.frame(cellOrigin(state.CursorCol, state.CursorRow), cursorColour(state, blinkPhase));
     }
     if (state.EditorMode) {
         for (int i = 0; i < PaletteEntries; ++i) {

@@ -1,4 +1,4 @@
-#include "form_dialogs.h"
+#include "ui/form_dialogs.h"
 
 #include <QFileDialog>
 #include <QPushButton>

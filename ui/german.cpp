@@ -1,4 +1,4 @@
-#include "german.h"
+#include "ui/german.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "level_dialog.h"
+#include "ui/level_dialog.h"
 
 namespace tumblo {
 

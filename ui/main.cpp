@@ -1,7 +1,7 @@
-#include "about_box.h"
-#include "game_font.h"
-#include "german.h"
-#include "main_form.h"
+#include "about/about_box.h"
+#include "media/game_font.h"
+#include "ui/german.h"
+#include "ui/main_form.h"
 
 #include <QApplication>
 #include <QDir>

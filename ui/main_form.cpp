@@ -1,12 +1,12 @@
-#include "main_form.h"
+#include "ui/main_form.h"
 
-#include "board_picture.h"
-#include "editor.h"
-#include "key_codes.h"
-#include "level_commands.h"
-#include "moves.h"
-#include "program_dir.h"
-#include "tile_sheet.h"
+#include "editor/editor.h"
+#include "game/level_commands.h"
+#include "game/moves.h"
+#include "ui/board_picture.h"
+#include "ui/key_codes.h"
+#include "ui/program_dir.h"
+#include "ui/tile_sheet.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -75,8 +75,8 @@ void TMainForm::FormDestroy() {
 }
 
 void TMainForm::drawlevel(const TLevel& level) {
-    composeBoard(picture_, level, State, Tiles, palette().color(QPalette::Button));
-    State.BlinkPhase = State.BlinkPhase == 0 ? 1 : 0;
+    composeBoard(picture_, level, State, BlinkPhase, Tiles, palette().color(QPalette::Button));
+    BlinkPhase = BlinkPhase == 0 ? 1 : 0;
     // A running countdown goes on: arming it again would hold the blink back.
     if (State.Selected && !Timer1->isActive()) {
         Timer1->start();
@@ -124,15 +124,15 @@ void TMainForm::Timer1Timer() {
 }
 
 void TMainForm::Neustart1Click() {
-    tumblo::Neustart1Click(State, *this);
+    tumblo::restart(State, *this);
 }
 
 void TMainForm::Levelffnen1Click() {
-    tumblo::Levelffnen1Click(State, *this);
+    tumblo::openLevel(State, *this);
 }
 
 void TMainForm::Levelspeichernunter1Click() {
-    tumblo::Levelspeichernunter1Click(State, *this);
+    tumblo::saveLevelAs(State, *this);
 }
 
 void TMainForm::Beenden1Click() {
@@ -140,7 +140,7 @@ void TMainForm::Beenden1Click() {
 }
 
 void TMainForm::EditorModus1Click() {
-    tumblo::EditorModus1Click(State, *this);
+    tumblo::toggleEditor(State, *this);
     EditorModus1->setChecked(State.EditorMode);
     Levelspeichernunter1->setEnabled(State.EditorMode);
 }
@@ -152,7 +152,7 @@ void TMainForm::berdasProgramm1Click() {
 }
 
 void TMainForm::PaintBox1MouseDown(QPoint at) {
-    tumblo::PaintBox1MouseDown(State, *this, at.x(), at.y());
+    tumblo::paintAt(State, *this, at.x(), at.y());
 }
 
 bool TMainForm::FormCloseQuery() {
@@ -191,7 +191,7 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainForm::FormKeyDown(std::uint16_t key) {
-    tumblo::FormKeyDown(State, *this, key);
+    tumblo::pressKey(State, *this, key);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

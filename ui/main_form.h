@@ -1,10 +1,10 @@
 #pragma once
 
-#include "form_dialogs.h"
-#include "game_host.h"
-#include "game_state.h"
-#include "paint_box.h"
-#include "sound_effects.h"
+#include "game/game_host.h"
+#include "game/game_state.h"
+#include "ui/form_dialogs.h"
+#include "ui/paint_box.h"
+#include "ui/sound_effects.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -37,8 +37,11 @@ class TMainForm : public QMainWindow, public GameHost {
     // The box "&Über das Programm..." shows; the caller keeps it alive.
     void setAboutBox(QDialog* box) { aboutBox_ = box; }
 
+    // Composes the picture of `level` and shows it at once.
+    virtual void drawlevel(const TLevel& level);
+
     // What the game asks of its window.
-    void drawlevel(const TLevel& level) override;
+    void redraw(const TLevel& level) override { drawlevel(level); }
     void playEffect(Effect effect) override;
     void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
     std::optional<std::string> askOpenFileName() override;
@@ -62,7 +65,20 @@ class TMainForm : public QMainWindow, public GameHost {
     // without asking again. Returns the answer.
     bool SessionEndQuery();
 
-    // Components.
+    // Fields.
+    QString ProgramDir;
+    GameState State;
+    std::int32_t BlinkPhase = 0; // flips with every picture
+    QImage Tiles;
+    SoundEffects Sounds;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // Components; tests find them by these object names.
     PaintBox* PaintBox1 = nullptr;
     QFrame* Panel1 = nullptr;
     QLabel* Label4 = nullptr;
@@ -82,18 +98,6 @@ class TMainForm : public QMainWindow, public GameHost {
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
 
-    // Fields.
-    QString ProgramDir;
-    GameState State;
-    QImage Tiles;
-    SoundEffects Sounds;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-  private:
     void createComponents();
     void createMenus();
     void createHelpPanel(QWidget* client);

@@ -1,9 +1,9 @@
 // The window's components: drawing area, help panel, menus, timer, dialogs.
-#include "main_form.h"
+#include "ui/main_form.h"
 
-#include "board_picture.h"
-#include "game_font.h"
-#include "level_dialog.h"
+#include "media/game_font.h"
+#include "ui/board_picture.h"
+#include "ui/level_dialog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -26,6 +26,12 @@ constexpr int LabelHeight = 13;
 constexpr int HelpLines = 4;
 constexpr int BlinkInterval = 100;
 
+// Components keep their names as objects too, so tests can find them.
+template <typename T> T* named(T* object, const char* name) {
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
+}
+
 } // namespace
 
 void TMainForm::createComponents() {
@@ -37,7 +43,7 @@ void TMainForm::createComponents() {
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    PaintBox1 = new PaintBox(client);
+    PaintBox1 = named(new PaintBox(client), "PaintBox1");
     PaintBox1->setGeometry(0, 0, PictureWidth, PictureHeight);
     PaintBox1->onPaint = [this] { FormPaint(); };
     PaintBox1->onMouseDown = [this](QPoint at) { PaintBox1MouseDown(at); };
@@ -45,23 +51,27 @@ void TMainForm::createComponents() {
     createHelpPanel(client);
     createMenus();
 
-    Timer1 = new QTimer(this);
+    Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(BlinkInterval);
     connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
 
-    OpenDialog1 = makeLevelDialog(this, QStringLiteral("Level öffnen..."), QFileDialog::AcceptOpen);
-    SaveDialog1 =
-        makeLevelDialog(this, QStringLiteral("Level speichern unter..."), QFileDialog::AcceptSave);
+    OpenDialog1 =
+        named(makeLevelDialog(this, QStringLiteral("Level öffnen..."), QFileDialog::AcceptOpen),
+              "OpenDialog1");
+    SaveDialog1 = named(
+        makeLevelDialog(this, QStringLiteral("Level speichern unter..."), QFileDialog::AcceptSave),
+        "SaveDialog1");
 }
 
 void TMainForm::createHelpPanel(QWidget* client) {
-    Panel1 = new QFrame(client);
+    Panel1 = named(new QFrame(client), "Panel1");
     Panel1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     const int inset = PanelEdge + PanelBorder;
+    static constexpr const char* labelNames[HelpLines] = {"Label4", "Label3", "Label2", "Label1"};
     Panel1->setGeometry(0, PanelTop, ClientWidth, 2 * inset + HelpLines * LabelHeight);
 
     const auto addLine = [&](int line, const QString& text) {
-        auto* label = new QLabel(text, Panel1);
+        auto* label = named(new QLabel(text, Panel1), labelNames[line]);
         label->setTextFormat(Qt::PlainText);
         label->setGeometry(inset, inset + line * LabelHeight, ClientWidth - 2 * inset, LabelHeight);
         return label;
@@ -74,30 +84,38 @@ void TMainForm::createHelpPanel(QWidget* client) {
 }
 
 void TMainForm::createMenus() {
-    Spiel1 = menuBar()->addMenu(QStringLiteral("&Spiel"));
-    Neustart1 = Spiel1->addAction(QStringLiteral("&Neustart..."), this, &TMainForm::Neustart1Click);
+    Spiel1 = named(menuBar()->addMenu(QStringLiteral("&Spiel")), "Spiel1");
+    Neustart1 =
+        named(Spiel1->addAction(QStringLiteral("&Neustart..."), this, &TMainForm::Neustart1Click),
+              "Neustart1");
     Neustart1->setShortcut(Qt::Key_F4);
     Spiel1->addSeparator();
-    Levelffnen1 =
-        Spiel1->addAction(QStringLiteral("Level &öffnen..."), this, &TMainForm::Levelffnen1Click);
-    Levelspeichernunter1 = Spiel1->addAction(QStringLiteral("Level &speichern unter..."), this,
-                                             &TMainForm::Levelspeichernunter1Click);
+    Levelffnen1 = named(
+        Spiel1->addAction(QStringLiteral("Level &öffnen..."), this, &TMainForm::Levelffnen1Click),
+        "Levelffnen1");
+    Levelspeichernunter1 = named(Spiel1->addAction(QStringLiteral("Level &speichern unter..."),
+                                                   this, &TMainForm::Levelspeichernunter1Click),
+                                 "Levelspeichernunter1");
     Levelspeichernunter1->setEnabled(false);
     Spiel1->addSeparator();
-    Beenden1 = Spiel1->addAction(QStringLiteral("&Beenden..."), this, &TMainForm::Beenden1Click);
+    Beenden1 =
+        named(Spiel1->addAction(QStringLiteral("&Beenden..."), this, &TMainForm::Beenden1Click),
+              "Beenden1");
 
-    SpieleEditor1 = menuBar()->addMenu(QStringLiteral("Spiele &Editor"));
-    EditorModus1 = SpieleEditor1->addAction(QStringLiteral("Editor-Modus"), this,
-                                            &TMainForm::EditorModus1Click);
+    SpieleEditor1 = named(menuBar()->addMenu(QStringLiteral("Spiele &Editor")), "SpieleEditor1");
+    EditorModus1 = named(SpieleEditor1->addAction(QStringLiteral("Editor-Modus"), this,
+                                                  &TMainForm::EditorModus1Click),
+                         "EditorModus1");
     EditorModus1->setCheckable(true);
     // A group of one, so the mark is drawn as a radio bullet; it may be empty.
     auto* editorGroup = new QActionGroup(this);
     editorGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     editorGroup->addAction(EditorModus1);
 
-    Info1 = menuBar()->addMenu(QStringLiteral("&Info"));
-    berdasProgramm1 = Info1->addAction(QStringLiteral("&Über das Programm..."), this,
-                                       &TMainForm::berdasProgramm1Click);
+    Info1 = named(menuBar()->addMenu(QStringLiteral("&Info")), "Info1");
+    berdasProgramm1 = named(Info1->addAction(QStringLiteral("&Über das Programm..."), this,
+                                             &TMainForm::berdasProgramm1Click),
+                            "berdasProgramm1");
 }
 
 } // namespace tumblo

@@ -1,4 +1,4 @@
-#include "program_dir.h"
+#include "ui/program_dir.h"
 
 namespace tumblo {
 

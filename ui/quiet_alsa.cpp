@@ -1,4 +1,4 @@
-#include "quiet_alsa.h"
+#include "ui/quiet_alsa.h"
 
 #include <dlfcn.h>
 

@@ -1,6 +1,6 @@
-#include "sound_effects.h"
+#include "ui/sound_effects.h"
 
-#include "quiet_alsa.h"
+#include "ui/quiet_alsa.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

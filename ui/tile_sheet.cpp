@@ -1,4 +1,4 @@
-#include "tile_sheet.h"
+#include "ui/tile_sheet.h"
 
 #include <sys/stat.h>
 

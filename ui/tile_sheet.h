@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jpeg_image.h"
+#include "media/jpeg_image.h"
 
 #include <QImage>
 #include <QString>

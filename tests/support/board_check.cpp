@@ -1,4 +1,4 @@
-#include "board_check.h"
+#include "tests/support/board_check.h"
 
 #include <string>
 

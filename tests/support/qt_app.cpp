@@ -1,4 +1,4 @@
-#include "qt_app.h"
+#include "tests/support/qt_app.h"
 
 #include <QApplication>
 

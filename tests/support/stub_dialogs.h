@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form_dialogs.h"
+#include "ui/form_dialogs.h"
 
 #include <QFileDialog>
 #include <QStringList>

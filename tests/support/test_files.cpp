@@ -1,7 +1,7 @@
-#include "test_files.h"
+#include "tests/support/test_files.h"
 
-#include "jpeg_writer.h"
-#include "wav_writer.h"
+#include "media/jpeg_writer.h"
+#include "media/wav_writer.h"
 
 #include <QColor>
 
@@ -32,17 +32,16 @@ void writeFile(const fs::path& path, std::string_view bytes) {
 }
 
 void writeJpeg(const fs::path& path, const QImage& image, int quality) {
-    assets::writeJpeg(image, path, quality);
+    tumblo::writeJpeg(image, path, quality);
 }
 
 void writeWav(const fs::path& path, int milliseconds) {
     // A quiet sawtooth.
-    std::vector<double> samples(static_cast<std::size_t>(assets::kSampleRate) * milliseconds /
-                                1000);
+    std::vector<double> samples(static_cast<std::size_t>(tumblo::SampleRate) * milliseconds / 1000);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<double>(i % 50) / 100.0;
     }
-    assets::writeWav(samples, path);
+    tumblo::writeWav(samples, path);
 }
 
 QRgb tileColour(int index) {

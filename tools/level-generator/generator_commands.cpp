@@ -1,10 +1,10 @@
-#include "generator_commands.h"
+#include "tools/level-generator/generator_commands.h"
 
-#include "candidate.h"
-#include "level_file.h"
-#include "level_measures.h"
-#include "pack_recipes.h"
-#include "pack_table.h"
+#include "game/level_file.h"
+#include "pack/candidate.h"
+#include "pack/level_measures.h"
+#include "pack/pack_recipes.h"
+#include "pack/pack_table.h"
 
 #include <charconv>
 #include <filesystem>
@@ -33,8 +33,7 @@ constexpr std::string_view Usage =
     "       tumblo-level-generator measure [--max-positions N] FILE...\n"
     "       tumblo-level-generator pack [--max-positions N] [--no-table] RECIPES FOLDER";
 
-template <typename Number>
-std::optional<Number> parseNumber(std::string_view word) {
+template <typename Number> std::optional<Number> parseNumber(std::string_view word) {
     Number value{};
     const auto end = word.data() + word.size();
     const auto [ptr, error] = std::from_chars(word.data(), end, value);
@@ -134,7 +133,8 @@ std::string whyNotMeasured(const Measurement& measurement) {
     if (measurement.verdict == Verdict::unsolvable) {
         return "cannot be cleared";
     }
-    return "the search for " + std::string(measurement.tooBigAt) + " met more positions than allowed";
+    return "the search for " + std::string(measurement.tooBigAt) +
+           " met more positions than allowed";
 }
 
 // search SEED COUNT COLOURS TRIPLES LEDGES: one line for every seed that fits.

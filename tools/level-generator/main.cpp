@@ -1,4 +1,4 @@
-#include "generator_commands.h"
+#include "tools/level-generator/generator_commands.h"
 
 #include <iostream>
 

@@ -1,6 +1,6 @@
-#include "icons.h"
+#include "tools/make-assets/icons.h"
 
-#include "stone_painter.h"
+#include "tools/make-assets/stone_painter.h"
 
 #include <QPainter>
 
@@ -9,10 +9,12 @@ namespace assets {
 namespace {
 
 StoneDetail detailFor(int size) {
-    if (size <= 24)
+    if (size <= 24) {
         return StoneDetail::Plain;
-    if (size <= 32)
+    }
+    if (size <= 32) {
         return StoneDetail::Glossy;
+    }
     return StoneDetail::Complete;
 }
 

@@ -1,7 +1,7 @@
-#include "stone_painter.h"
+#include "tools/make-assets/stone_painter.h"
 
-#include "palette.h"
-#include "stone_symbols.h"
+#include "tools/make-assets/palette.h"
+#include "tools/make-assets/stone_symbols.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -76,8 +76,9 @@ void paintStone(QPainter& painter, const QRectF& cell, int colour, StoneDetail d
     } else {
         const QRectF body = cell.adjusted(s * 0.05, s * 0.05, -s * 0.08, -s * 0.08);
         paintShadedBody(painter, body, s * 0.2, base);
-        if (detail == StoneDetail::Complete)
+        if (detail == StoneDetail::Complete) {
             paintSymbol(painter, body, colour, base);
+        }
     }
     painter.restore();
 }

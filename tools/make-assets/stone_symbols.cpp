@@ -1,4 +1,4 @@
-#include "stone_symbols.h"
+#include "tools/make-assets/stone_symbols.h"
 
 #include <QPolygonF>
 #include <QTransform>

@@ -2,8 +2,8 @@
 // the peak memory of the process, on the hardest level of the pack (the one
 // whose proof takes the most positions) and on the built-in level.
 
-#include "level_file.h"
-#include "solver.h"
+#include "game/level_file.h"
+#include "solver/solver.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

@@ -1,13 +1,13 @@
-#include "commands.h"
+#include "tools/tumblo-level/commands.h"
 
-#include "grid_text.h"
-#include "key_names.h"
-#include "key_sequence.h"
-#include "level_commands.h"
-#include "level_file.h"
-#include "moves.h"
-#include "printing_host.h"
-#include "solver.h"
+#include "game/level_commands.h"
+#include "game/level_file.h"
+#include "game/moves.h"
+#include "solver/key_sequence.h"
+#include "solver/solver.h"
+#include "tools/tumblo-level/grid_text.h"
+#include "tools/tumblo-level/key_names.h"
+#include "tools/tumblo-level/printing_host.h"
 
 #include <charconv>
 #include <optional>
@@ -72,7 +72,7 @@ int play(std::string_view source, const std::vector<std::string_view>& keyWords,
     }
     PrintingHost host(out);
     for (auto key : keys) {
-        FormKeyDown(*state, host, key);
+        pressKey(*state, host, key);
     }
     printGrid(out, state->Board);
     out << "cursor " << state->CursorCol << ' ' << state->CursorRow << '\n'

@@ -1,4 +1,4 @@
-#include "grid_text.h"
+#include "tools/tumblo-level/grid_text.h"
 
 namespace tumblo {
 

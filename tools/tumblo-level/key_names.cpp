@@ -1,6 +1,6 @@
-#include "key_names.h"
+#include "tools/tumblo-level/key_names.h"
 
-#include "moves.h"
+#include "game/moves.h"
 
 #include <array>
 #include <charconv>

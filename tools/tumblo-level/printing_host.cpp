@@ -1,8 +1,8 @@
-#include "printing_host.h"
+#include "tools/tumblo-level/printing_host.h"
 
 namespace tumblo {
 
-void PrintingHost::drawlevel(const TLevel&) {
+void PrintingHost::redraw(const TLevel&) {
     out_ << "redraw\n";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_host.h"
+#include "game/game_host.h"
 
 #include <ostream>
 
@@ -12,7 +12,7 @@ class PrintingHost final : public GameHost {
   public:
     explicit PrintingHost(std::ostream& out) : out_(out) {}
 
-    void drawlevel(const TLevel& level) override;
+    void redraw(const TLevel& level) override;
     void playEffect(Effect effect) override;
     void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
     std::optional<std::string> askOpenFileName() override;

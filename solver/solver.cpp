@@ -1,8 +1,8 @@
-#include "solver.h"
+#include "solver/solver.h"
 
-#include "board_packing.h"
-#include "push_bound.h"
-#include "state_store.h"
+#include "solver/board_packing.h"
+#include "solver/push_bound.h"
+#include "solver/state_store.h"
 
 #include <climits>
 

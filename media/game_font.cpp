@@ -1,4 +1,4 @@
-#include "game_font.h"
+#include "media/game_font.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "board_packing.h"
+#include "solver/board_packing.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "jpeg_image.h"
+#include "media/jpeg_image.h"
 
 #include <cstdint>
 #include <cstring>

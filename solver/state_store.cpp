@@ -1,4 +1,4 @@
-#include "state_store.h"
+#include "solver/state_store.h"
 
 namespace tumblo {
 

@@ -1,4 +1,4 @@
-#include "push_bound.h"
+#include "solver/push_bound.h"
 
 #include <algorithm>
 #include <bit>

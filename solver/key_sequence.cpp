@@ -1,24 +1,20 @@
-#include "key_sequence.h"
+#include "solver/key_sequence.h"
 
-#include "level_commands.h"
-#include "moves.h"
+#include "game/level_commands.h"
+#include "game/moves.h"
 
 namespace tumblo {
 
 namespace {
 
 // Counts the win messages and cancels the open dialog that follows one.
-class WinCounter final : public GameHost {
+class WinCounter final : public NullHost {
   public:
     int wins = 0;
 
-    void drawlevel(const TLevel&) override {}
-    void playEffect(Effect) override {}
     void showMessage(std::string_view, std::string_view caption, MessageIcon) override {
         wins += caption == WinCaption ? 1 : 0;
     }
-    std::optional<std::string> askOpenFileName() override { return std::nullopt; }
-    std::optional<std::string> askSaveFileName() override { return std::nullopt; }
 };
 
 // A stone's way from a still board to being picked up takes at most a
@@ -49,7 +45,7 @@ bool endsInWin(const TLevel& opened, const std::vector<std::uint16_t>& keys) {
     startLevel(state, opened);
     WinCounter host;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        FormKeyDown(state, host, keys[i]);
+        pressKey(state, host, keys[i]);
         if (host.wins != (i + 1 == keys.size() ? 1 : 0)) {
             return false;
         }
@@ -67,7 +63,7 @@ std::optional<std::vector<std::uint16_t>> keysForPushes(const TLevel& opened,
     std::vector<std::uint16_t> keys;
     const auto press = [&](std::uint16_t key) {
         keys.push_back(key);
-        FormKeyDown(state, host, key);
+        pressKey(state, host, key);
     };
     for (const Push& push : pushes) {
         // The first key also settles the board as opened, so a Space given

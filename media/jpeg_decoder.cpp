@@ -1,4 +1,4 @@
-#include "jpeg_decoder.h"
+#include "media/jpeg_decoder.h"
 
 #include <csetjmp>
 // jpeglib.h needs size_t and FILE declared before it.

@@ -1,13 +1,13 @@
-#include "push_runner.h"
+#include "solver/push_runner.h"
 
-#include "moves.h"
-#include "rules.h"
+#include "game/moves.h"
+#include "game/rules.h"
 
 namespace tumblo {
 
 TLevel PushRunner::settle(const TLevel& board) {
     state_.Board = board;
-    falldown(state_, host_);
+    tumblo::settle(state_, host_);
     return state_.Board;
 }
 
@@ -17,7 +17,7 @@ bool PushRunner::run(const TLevel& board, const Push& push) {
     state_.CursorCol = push.col;
     state_.CursorRow = push.row;
     state_.Selected = true;
-    FormKeyDown(state_, host_, push.direction == Direction::left ? vk::Left : vk::Right);
+    pressKey(state_, host_, push.direction == Direction::left ? vk::Left : vk::Right);
     return state_.StoneCount == 0;
 }
 

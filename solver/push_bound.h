@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level.h"
+#include "game/level.h"
 
 #include <absl/container/flat_hash_map.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board_packing.h"
+#include "solver/board_packing.h"
 
 #include <absl/container/flat_hash_set.h>
 #include <absl/hash/hash.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level.h"
-#include "push_runner.h"
+#include "game/level.h"
+#include "solver/push_runner.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jpeg_decoder.h"
+#include "media/jpeg_decoder.h"
 
 #include <QByteArrayView>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game_host.h"
-#include "game_state.h"
+#include "game/game_host.h"
+#include "game/game_state.h"
 
 namespace tumblo {
 
@@ -14,16 +14,6 @@ struct Push {
     Direction direction = Direction::left;
 
     friend bool operator==(const Push&, const Push&) = default;
-};
-
-// A window that shows nothing, plays nothing and cancels every dialog.
-class SilentHost final : public GameHost {
-  public:
-    void drawlevel(const TLevel&) override {}
-    void playEffect(Effect) override {}
-    void showMessage(std::string_view, std::string_view, MessageIcon) override {}
-    std::optional<std::string> askOpenFileName() override { return std::nullopt; }
-    std::optional<std::string> askSaveFileName() override { return std::nullopt; }
 };
 
 // Plays pushes through the game's own key handler: the stone is picked up,
@@ -41,7 +31,7 @@ class PushRunner {
 
   private:
     GameState state_;
-    SilentHost host_;
+    NullHost host_;
 };
 
 } // namespace tumblo
