@@ -2,8 +2,8 @@
 
 #include "solver/push_runner.h"
 
-#include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace tumblo {
@@ -26,9 +26,11 @@ TLevel framedField() {
 } // namespace
 
 std::optional<TLevel> makeCandidate(unsigned seed, const Recipe& recipe) {
+    // The engine's output is fixed by the standard; the distributions and
+    // the shuffle of the standard library are not, so they are made here.
     std::mt19937 random(seed);
     const auto pick = [&](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random);
+        return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1));
     };
     TLevel level = framedField();
     for (int n = 0; n < recipe.ledges; ++n) {
@@ -40,7 +42,9 @@ std::optional<TLevel> makeCandidate(unsigned seed, const Recipe& recipe) {
         }
     }
     std::vector<CellCode> codes{'1', '2', '3', '4', '5', '6', '7', '8'};
-    std::shuffle(codes.begin(), codes.end(), random);
+    for (int i = static_cast<int>(codes.size()) - 1; i > 0; --i) {
+        std::swap(codes[i], codes[pick(0, i)]);
+    }
     std::vector<CellCode> stones;
     for (int colour = 0; colour < recipe.colours; ++colour) {
         stones.insert(stones.end(), colour < recipe.triples ? 3 : 2, codes[colour % codes.size()]);
