@@ -14,6 +14,11 @@ struct Recipe {
     // Wall ledges inside the frame.
     int ledges = 0;
 
+    bool isValid() const {
+        return colours >= 1 && colours <= 8 && triples >= 0 && triples <= colours && ledges >= 0 &&
+               ledges <= 40;
+    }
+
     friend bool operator==(const Recipe&, const Recipe&) = default;
 };
 

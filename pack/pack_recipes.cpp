@@ -1,10 +1,19 @@
 #include "pack/pack_recipes.h"
 
+#include <charconv>
 #include <sstream>
 
 namespace tumblo {
 
 namespace {
+
+template <typename Number> bool readNumber(std::istream& in, Number& value) {
+    std::string word;
+    in >> word;
+    const auto end = word.data() + word.size();
+    const auto [ptr, error] = std::from_chars(word.data(), end, value);
+    return !word.empty() && error == std::errc() && ptr == end;
+}
 
 bool readLevel(const std::string& line, Series& series) {
     std::istringstream in(line);
@@ -12,10 +21,12 @@ bool readLevel(const std::string& line, Series& series) {
     std::string name;
     std::string rest;
     Recipe& r = level.recipe;
-    if (!(in >> name >> level.seed >> r.colours >> r.triples >> r.ledges) || in >> rest) {
+    in >> name;
+    if (!readNumber(in, level.seed) || !readNumber(in, r.colours) || !readNumber(in, r.triples) ||
+        !readNumber(in, r.ledges) || in >> rest || !r.isValid()) {
         return false;
     }
-    level.file = series.folder + '/' + name;
+    level.file = series.folder + '/' + name + ".rlv";
     series.levels.push_back(level);
     return true;
 }

@@ -48,7 +48,7 @@ std::optional<Recipe> parseRecipe(std::string_view colours, std::string_view tri
     const auto c = parseNumber<int>(colours);
     const auto t = parseNumber<int>(triples);
     const auto l = parseNumber<int>(ledges);
-    if (!c || !t || !l || *c < 1 || *c > 8 || *t < 0 || *t > *c || *l < 0 || *l > 40) {
+    if (!c || !t || !l || !Recipe{*c, *t, *l}.isValid()) {
         return std::nullopt;
     }
     return Recipe{*c, *t, *l};
