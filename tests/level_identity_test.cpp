@@ -1,5 +1,5 @@
-#include "level_helpers.h"
 #include "pack/level_identity.h"
+#include "tests/level_helpers.h"
 
 #include <gtest/gtest.h>
 

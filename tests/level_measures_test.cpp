@@ -1,9 +1,9 @@
-#include "level_helpers.h"
 #include "pack/candidate.h"
 #include "pack/level_measures.h"
 #include "pack/push_trace.h"
 #include "pack/restricted_search.h"
 #include "solver/push_runner.h"
+#include "tests/level_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "ui/main_form.h"
 
 #include "tests/support/board_check.h"
-#include "tests/support/qt_app.h"
 #include "tests/support/stub_dialogs.h"
 #include "tests/support/test_files.h"
 
@@ -63,8 +62,6 @@ class PaintCounter : public QObject {
 
 class MainFormTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { ensureApplication(); }
-
     void SetUp() override {
         writeJpeg("stones.jpg", makeTiles());
         for (const char* name : {"sfx01.wav", "sfx02.wav", "sfx03.wav"}) {
@@ -100,7 +97,7 @@ class MainFormTest : public ::testing::Test {
 
     QRgb buttonFace() const { return form->palette().color(QPalette::Button).rgb(); }
 
-    TempDirectory dir;
+    WorkingTempDirectory dir;
     StubDialogs* dialogs = nullptr;
     std::unique_ptr<ProbedForm> form;
 };
