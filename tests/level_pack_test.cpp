@@ -1,80 +1,144 @@
 #include "game/level_file.h"
+#include "pack/level_identity.h"
+#include "pack/pack_recipes.h"
+#include "pack/pack_table.h"
 #include "solver/key_sequence.h"
 #include "solver/push_runner.h"
 #include "solver/solver.h"
+#include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <iomanip>
+#include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
 using namespace tumblo;
+using namespace tumblo::test;
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path PackDir = TUMBLO_LEVEL_DIR;
 const fs::path ProgramDir = TUMBLO_PROGRAM_DIR;
+const fs::path PackRecipes = TUMBLO_PACK_RECIPES;
 
-struct PackEntry {
-    std::string name;
-    int pushes = 0;
-};
+// The built-in level takes 32 pushes; the last series goes beyond it.
+constexpr int BuiltInPar = 32;
 
-// levels.txt: one "file pushes" a line, in playing order.
-std::vector<PackEntry> packList() {
+// Under the sanitizers the solver runs many times slower: there only the
+// levels whose proof met at most this many positions are proven and
+// replayed (the whole first series and more), the others are skipped.
+constexpr std::size_t SlowBuildPositions = 20'000;
+
+std::vector<PackEntry> packTable() {
     std::ifstream in(PackDir / "levels.txt");
-    std::vector<PackEntry> entries;
-    for (PackEntry entry; in >> entry.name >> entry.pushes;) {
-        entries.push_back(entry);
+    auto entries = readPackTable(in);
+    EXPECT_TRUE(entries.has_value()) << "levels.txt does not read";
+    return entries.value_or(std::vector<PackEntry>{});
+}
+
+std::vector<Series> packRecipes() {
+    std::ifstream in(PackRecipes);
+    auto recipes = readPackRecipes(in);
+    EXPECT_TRUE(recipes.has_value()) << PackRecipes;
+    return recipes.value_or(std::vector<Series>{});
+}
+
+TLevel packLevel(const std::string& file) {
+    const auto level = loadLevelFile((PackDir / file).string());
+    EXPECT_TRUE(level.has_value()) << file;
+    return level.value_or(TLevel::blank());
+}
+
+std::string folderOf(const std::string& file) {
+    return file.substr(0, file.find('/'));
+}
+
+TEST(LevelPack, TableListsEveryLevelFileInTheOrderOfTheRecipes) {
+    std::vector<std::string> listed;
+    for (const PackEntry& entry : packTable()) {
+        listed.push_back(entry.file);
     }
-    return entries;
-}
-
-std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-TEST(LevelPack, ListsEveryLevelFileInPlayingOrder) {
-    const auto entries = packList();
-    ASSERT_GE(entries.size(), 30U);
-    std::set<std::string> files;
-    for (const auto& item : fs::directory_iterator(PackDir)) {
-        if (item.path().extension() == ".rlv") {
-            files.insert(item.path().filename().string());
+    std::vector<std::string> made;
+    for (const Series& series : packRecipes()) {
+        for (const LevelRecipe& level : series.levels) {
+            made.push_back(level.file);
         }
     }
-    std::set<std::string> listed;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        // "01-...", "02-...": the open dialog sorts them into playing order.
-        std::ostringstream number;
-        number << (i < 9 ? "0" : "") << i + 1 << '-';
-        EXPECT_EQ(entries[i].name.rfind(number.str(), 0), 0U) << entries[i].name;
-        listed.insert(entries[i].name);
+    EXPECT_EQ(listed, made);
+    std::set<std::string> files;
+    for (const auto& item : fs::recursive_directory_iterator(PackDir)) {
+        if (item.path().extension() == ".rlv") {
+            files.insert(fs::relative(item.path(), PackDir).generic_string());
+        }
     }
-    EXPECT_EQ(listed, files);
-    // Each level asks at least as many pushes as the one before it.
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), files);
+}
+
+// The open dialog sorts by name: series folders "1-..", "2-..", levels
+// numbered through the whole pack, plain lowercase ASCII names.
+TEST(LevelPack, NamesSortIntoPlayingOrder) {
+    const std::regex pattern("([1-9])-[a-z]+(-[a-z]+)*/([0-9]{3})-[a-z0-9]+(-[a-z0-9]+)*\\.rlv");
+    int series = 0;
+    std::string folder;
+    int number = 0;
+    for (const PackEntry& entry : packTable()) {
+        std::smatch parts;
+        ASSERT_TRUE(std::regex_match(entry.file, parts, pattern)) << entry.file;
+        if (folderOf(entry.file) != folder) {
+            folder = folderOf(entry.file);
+            EXPECT_EQ(std::stoi(parts[1]), ++series) << entry.file;
+        }
+        EXPECT_EQ(std::stoi(parts[3]), ++number) << entry.file;
+    }
+}
+
+TEST(LevelPack, SeriesClimbToBeyondTheBuiltInLevel) {
+    const auto entries = packTable();
+    ASSERT_GE(entries.size(), 100U);
+    EXPECT_LE(entries.front().measures.par, 2);
     for (std::size_t i = 1; i < entries.size(); ++i) {
-        EXPECT_LE(entries[i - 1].pushes, entries[i].pushes) << entries[i].name;
+        EXPECT_LE(entries[i - 1].measures.par, entries[i].measures.par) << entries[i].file;
     }
-    EXPECT_LE(entries.front().pushes, 2);
-    EXPECT_GE(std::max_element(entries.begin(), entries.end(),
-                               [](const auto& a, const auto& b) { return a.pushes < b.pushes; })
-                  ->pushes,
-              15);
+    // The last series: hard, and full of traps, chains and waiting stones.
+    std::vector<LevelMeasures> last;
+    for (const PackEntry& entry : entries) {
+        if (folderOf(entry.file) == folderOf(entries.back().file)) {
+            last.push_back(entry.measures);
+        }
+    }
+    const auto count = [&](auto predicate) {
+        return std::count_if(last.begin(), last.end(), predicate);
+    };
+    EXPECT_GE(last.back().par, 35);
+    EXPECT_GT(last.back().par, BuiltInPar);
+    EXPECT_GE(count([](const LevelMeasures& m) { return m.par >= 30; }), 10);
+    EXPECT_EQ(count([](const LevelMeasures& m) { return m.traps > 0 && m.needsWait; }),
+              static_cast<long>(last.size()));
+    EXPECT_GE(count([](const LevelMeasures& m) { return m.needsChain; }) * 2,
+              static_cast<long>(last.size()));
+}
+
+TEST(LevelPack, EveryLevelIsADifferentPuzzle) {
+    std::map<std::string, std::string> fileOfPuzzle;
+    for (const PackEntry& entry : packTable()) {
+        const auto [same, isNew] =
+            fileOfPuzzle.emplace(puzzleKey(packLevel(entry.file)), entry.file);
+        EXPECT_TRUE(isNew) << entry.file << " is " << same->second << " again";
+    }
 }
 
 TEST(LevelPack, UsesAllEightColours) {
     std::set<CellCode> colours;
-    for (const auto& entry : packList()) {
-        const auto level = loadLevelFile((PackDir / entry.name).string());
-        ASSERT_TRUE(level.has_value()) << entry.name;
-        colours.insert(level->cells.begin(), level->cells.end());
+    for (const PackEntry& entry : packTable()) {
+        const TLevel level = packLevel(entry.file);
+        colours.insert(level.cells.begin(), level.cells.end());
     }
     EXPECT_EQ(colours, (std::set<CellCode>{Wall, Blank, '1', '2', '3', '4', '5', '6', '7', '8'}));
 }
@@ -82,37 +146,40 @@ TEST(LevelPack, UsesAllEightColours) {
 class PackLevel : public testing::TestWithParam<PackEntry> {};
 
 TEST_P(PackLevel, IsCanonicalStillAndFramed) {
-    const fs::path path = PackDir / GetParam().name;
-    const auto level = loadLevelFile(path.string());
-    ASSERT_TRUE(level.has_value());
-    const auto canonical = levelFileBytes(*level);
-    EXPECT_EQ(fileBytes(path), std::string(canonical.begin(), canonical.end()));
-    EXPECT_EQ(PushRunner().settle(*level), *level) << "the level must open still";
+    const std::string& file = GetParam().file;
+    const TLevel level = packLevel(file);
+    const auto canonical = levelFileBytes(level);
+    EXPECT_EQ(readFile(PackDir / file), std::string(canonical.begin(), canonical.end()));
+    EXPECT_EQ(PushRunner().settle(level), level) << "the level must open still";
     for (int col = 1; col <= Columns; ++col) {
-        EXPECT_EQ(level->at(col, 1), Wall);
-        EXPECT_EQ(level->at(col, Rows), Wall);
+        EXPECT_EQ(level.at(col, 1), Wall);
+        EXPECT_EQ(level.at(col, Rows), Wall);
     }
     for (int row = 1; row <= Rows; ++row) {
-        EXPECT_EQ(level->at(1, row), Wall);
-        EXPECT_EQ(level->at(Columns, row), Wall);
+        EXPECT_EQ(level.at(1, row), Wall);
+        EXPECT_EQ(level.at(Columns, row), Wall);
     }
 }
 
-TEST_P(PackLevel, SolvesInTheListedPushesAndReplaysToTheWin) {
-    const auto level = loadLevelFile((PackDir / GetParam().name).string());
-    ASSERT_TRUE(level.has_value());
-    const SolveResult result = solve(*level);
+TEST_P(PackLevel, SolvesInItsParAndReplaysToTheWin) {
+    const LevelMeasures& recorded = GetParam().measures;
+    if (TUMBLO_SLOW_BUILD && recorded.positions > SlowBuildPositions) {
+        GTEST_SKIP() << "too slow to prove under the sanitizers";
+    }
+    const TLevel level = packLevel(GetParam().file);
+    const SolveResult result = solve(level);
     ASSERT_EQ(result.status, SolveStatus::solved);
-    EXPECT_EQ(static_cast<int>(result.pushes.size()), GetParam().pushes);
-    EXPECT_TRUE(keysForPushes(*level, result.pushes).has_value());
+    EXPECT_EQ(static_cast<int>(result.pushes.size()), recorded.par);
+    EXPECT_TRUE(keysForPushes(level, result.pushes).has_value())
+        << "the solution does not replay to \"Gewonnen\"";
 }
 
 TEST_P(PackLevel, LiesInTheProgramFolder) {
-    EXPECT_EQ(fileBytes(ProgramDir / GetParam().name), fileBytes(PackDir / GetParam().name));
+    EXPECT_EQ(readFile(ProgramDir / GetParam().file), readFile(PackDir / GetParam().file));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pack, PackLevel, testing::ValuesIn(packList()), [](const auto& info) {
-    std::string name = info.param.name.substr(0, info.param.name.find('.'));
+INSTANTIATE_TEST_SUITE_P(Pack, PackLevel, testing::ValuesIn(packTable()), [](const auto& info) {
+    std::string name = fs::path(info.param.file).stem().string();
     std::replace(name.begin(), name.end(), '-', '_');
     return name;
 });

@@ -2,6 +2,7 @@
 
 #include "game/level_file.h"
 #include "pack/candidate.h"
+#include "pack/level_identity.h"
 #include "pack/level_measures.h"
 #include "pack/pack_recipes.h"
 #include "pack/pack_table.h"
@@ -9,9 +10,11 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace tumblo {
 
@@ -103,7 +106,7 @@ std::optional<Options> parseOptions(const std::vector<std::string_view>& args) {
     return options;
 }
 
-bool writeLevel(const fs::path& path, const TLevel& level, std::ostream& err) {
+bool saveLevel(const fs::path& path, const TLevel& level, std::ostream& err) {
     if (!saveLevelFile(path.string(), level)) {
         err << "tumblo-level-generator: cannot write " << path.string() << '\n';
         return false;
@@ -125,7 +128,7 @@ int make(const Options& options, std::ostream& err) {
         err << "tumblo-level-generator: seed " << *seed << " gives no still level\n";
         return NothingFound;
     }
-    return writeLevel(std::string(w[5]), *level, err) ? 0 : FileError;
+    return saveLevel(std::string(w[5]), *level, err) ? 0 : FileError;
 }
 
 // The message for a level that was not measured.
@@ -201,6 +204,81 @@ constexpr std::string_view TableHeader =
     "# pushes; chain, wait: whether every shortest solution needs a chain\n"
     "# reaction, a waiting stone.\n";
 
+// Writes the levels of the recipes into a folder, each series in its own
+// folder, and keeps the table of their measures.
+class PackWriter {
+  public:
+    PackWriter(const Options& options, fs::path folder, std::ostream& out, std::ostream& err)
+        : options_(options), folder_(std::move(folder)), out_(out), err_(err) {
+        table_ << TableHeader;
+    }
+
+    int write(const std::vector<Series>& recipes) {
+        for (const Series& series : recipes) {
+            std::error_code ignored; // a folder that is not there shows when a level is written
+            fs::create_directories(folder_ / series.folder, ignored);
+            table_ << "\n# " << series.title << '\n';
+            for (const LevelRecipe& recipe : series.levels) {
+                if (const int status = writeLevel(recipe); status != 0) {
+                    return status;
+                }
+            }
+        }
+        return options_.table ? writeTable() : 0;
+    }
+
+  private:
+    int writeLevel(const LevelRecipe& recipe) {
+        const auto level = makeCandidate(recipe.seed, recipe.recipe);
+        if (!level) {
+            err_ << "tumblo-level-generator: " << recipe.file << ": seed " << recipe.seed
+                 << " gives no still level\n";
+            return NothingFound;
+        }
+        const auto [same, isNew] = fileOfPuzzle_.emplace(puzzleKey(*level), recipe.file);
+        if (!isNew) {
+            err_ << "tumblo-level-generator: " << recipe.file << " is the same puzzle as "
+                 << same->second << '\n';
+            return NothingFound;
+        }
+        if (!saveLevel(folder_ / recipe.file, *level, err_)) {
+            return FileError;
+        }
+        if (!options_.table) {
+            return 0;
+        }
+        const Measurement measurement = measureLevel(*level, options_.maxPositions);
+        if (measurement.verdict != Verdict::measured) {
+            err_ << "tumblo-level-generator: " << recipe.file << ": " << whyNotMeasured(measurement)
+                 << '\n';
+            return NothingFound;
+        }
+        writeTableRow(table_, {recipe.file, measurement.measures});
+        writeTableRow(out_, {recipe.file, measurement.measures});
+        out_.flush();
+        return 0;
+    }
+
+    int writeTable() {
+        const fs::path path = folder_ / "levels.txt";
+        std::ofstream file(path, std::ios::binary);
+        file << table_.str();
+        file.close();
+        if (!file) {
+            err_ << "tumblo-level-generator: cannot write " << path.string() << '\n';
+            return FileError;
+        }
+        return 0;
+    }
+
+    const Options& options_;
+    fs::path folder_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::ostringstream table_;
+    std::map<std::string, std::string> fileOfPuzzle_;
+};
+
 // pack RECIPES FOLDER: every level of the recipes into FOLDER, and the
 // table of their measures into FOLDER/levels.txt.
 int pack(const Options& options, std::ostream& out, std::ostream& err) {
@@ -214,49 +292,7 @@ int pack(const Options& options, std::ostream& out, std::ostream& err) {
         err << "tumblo-level-generator: cannot read " << options.words[1] << '\n';
         return FileError;
     }
-    const fs::path folder(options.words[2]);
-    std::ostringstream table;
-    table << TableHeader;
-    for (const Series& series : *recipes) {
-        std::error_code error;
-        fs::create_directories(folder / series.folder, error);
-        table << "\n# " << series.title << '\n';
-        for (const LevelRecipe& recipe : series.levels) {
-            const auto level = makeCandidate(recipe.seed, recipe.recipe);
-            if (!level) {
-                err << "tumblo-level-generator: " << recipe.file << ": seed " << recipe.seed
-                    << " gives no still level\n";
-                return NothingFound;
-            }
-            if (!writeLevel(folder / recipe.file, *level, err)) {
-                return FileError;
-            }
-            if (!options.table) {
-                continue;
-            }
-            const Measurement measurement = measureLevel(*level, options.maxPositions);
-            if (measurement.verdict != Verdict::measured) {
-                err << "tumblo-level-generator: " << recipe.file << ": "
-                    << whyNotMeasured(measurement) << '\n';
-                return NothingFound;
-            }
-            writeTableRow(table, {recipe.file, measurement.measures});
-            writeTableRow(out, {recipe.file, measurement.measures});
-            out.flush();
-        }
-    }
-    if (!options.table) {
-        return 0;
-    }
-    const fs::path tablePath = folder / "levels.txt";
-    std::ofstream tableFile(tablePath, std::ios::binary);
-    tableFile << table.str();
-    tableFile.close();
-    if (!tableFile) {
-        err << "tumblo-level-generator: cannot write " << tablePath.string() << '\n';
-        return FileError;
-    }
-    return 0;
+    return PackWriter(options, fs::path(options.words[2]), out, err).write(*recipes);
 }
 
 } // namespace

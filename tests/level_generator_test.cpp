@@ -1,0 +1,183 @@
+#include "game/level_file.h"
+#include "pack/candidate.h"
+#include "pack/pack_recipes.h"
+#include "pack/pack_table.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+using namespace tumblo;
+using namespace tumblo::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path PackDir = TUMBLO_LEVEL_DIR;
+const fs::path PackRecipes = TUMBLO_PACK_RECIPES;
+
+ProgramRun generator(std::vector<std::string> args) {
+    args.insert(args.begin(), TUMBLO_LEVEL_GENERATOR_EXE);
+    return runProgram(args);
+}
+
+std::vector<Series> packRecipes() {
+    std::ifstream in(PackRecipes);
+    auto recipes = readPackRecipes(in);
+    EXPECT_TRUE(recipes.has_value()) << PackRecipes;
+    return recipes.value_or(std::vector<Series>{});
+}
+
+// The .rlv files under `folder`, by their paths inside it.
+std::set<std::string> levelFiles(const fs::path& folder) {
+    std::set<std::string> files;
+    for (const auto& item : fs::recursive_directory_iterator(folder)) {
+        if (item.path().extension() == ".rlv") {
+            files.insert(fs::relative(item.path(), folder).generic_string());
+        }
+    }
+    return files;
+}
+
+// The table's lines that are rows, by file.
+std::map<std::string, std::string> tableRows(const std::string& table) {
+    std::map<std::string, std::string> rows;
+    std::istringstream in(table);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.front() != '#') {
+            rows[line.substr(0, line.find(' '))] = line;
+        }
+    }
+    return rows;
+}
+
+TEST(LevelGenerator, RemakesEveryLevelOfThePackFromItsSeed) {
+    TempDirectory dir;
+    const auto run = generator({"pack", "--no-table", PackRecipes.string(), dir.path().string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto made = levelFiles(dir.path());
+    EXPECT_EQ(made, levelFiles(PackDir));
+    EXPECT_GE(made.size(), 100U);
+    for (const std::string& file : made) {
+        EXPECT_EQ(readFile(dir.path() / file), readFile(PackDir / file)) << file;
+    }
+}
+
+// Measuring takes far longer than making: the table is remade for the
+// first level of each series (of the first series alone in the slow
+// builds with sanitizers).
+TEST(LevelGenerator, RemakesTheTableRowsOfASample) {
+    std::ostringstream sample;
+    const auto recipes = packRecipes();
+    for (const Series& series : recipes) {
+        sample << "series " << series.folder << ' ' << series.title << '\n';
+        const LevelRecipe& first = series.levels.front();
+        const Recipe& r = first.recipe;
+        sample << fs::path(first.file).stem().string() << ' ' << first.seed << ' ' << r.colours
+               << ' ' << r.triples << ' ' << r.ledges << '\n';
+        if (TUMBLO_SLOW_BUILD) {
+            break;
+        }
+    }
+    TempDirectory dir;
+    writeFile(dir.path() / "recipes.txt", sample.str());
+    const auto run = generator({"pack", dir.file("recipes.txt"), dir.file("pack")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto remade = tableRows(readFile(dir.path() / "pack" / "levels.txt"));
+    const auto committed = tableRows(readFile(PackDir / "levels.txt"));
+    ASSERT_FALSE(remade.empty());
+    for (const auto& [file, row] : remade) {
+        ASSERT_TRUE(committed.contains(file)) << file;
+        EXPECT_EQ(row, committed.at(file));
+    }
+}
+
+TEST(LevelGenerator, MakesTheLevelOfASeed) {
+    TempDirectory dir;
+    const auto run = generator({"make", "7", "3", "1", "4", dir.file("made.rlv")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto level = makeCandidate(7, {3, 1, 4});
+    ASSERT_TRUE(level.has_value());
+    const auto bytes = levelFileBytes(*level);
+    EXPECT_EQ(readFile(dir.path() / "made.rlv"), std::string(bytes.begin(), bytes.end()));
+}
+
+TEST(LevelGenerator, SearchListsTheSeedsThatFit) {
+    const auto run = generator({"search", "1", "40", "2", "0", "3", "--par", "2", "3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream rows(run.out);
+    const auto found = readPackTable(rows);
+    ASSERT_TRUE(found.has_value()) << run.out;
+    ASSERT_FALSE(found->empty());
+    for (const PackEntry& entry : *found) {
+        EXPECT_TRUE(entry.file.starts_with("seed-")) << entry.file;
+        EXPECT_GE(entry.measures.par, 2);
+        EXPECT_LE(entry.measures.par, 3);
+    }
+    // Two pairs on a bare floor never take 30 pushes.
+    EXPECT_EQ(generator({"search", "1", "10", "2", "0", "0", "--par", "30", "40"}).status, 1);
+}
+
+TEST(LevelGenerator, MeasurePrintsARowForEachLevel) {
+    TempDirectory dir;
+    writeFile(dir.path() / "pair.rlv", "##########\r\n#        #\r\n#        #\r\n#        #\r\n"
+                                       "#        #\r\n#        #\r\n#        #\r\n#        #\r\n"
+                                       "#        #\r\n#        #\r\n# 1  1   #\r\n##########\r\n");
+    const auto run = generator({"measure", dir.file("pair.rlv")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream rows(run.out);
+    const auto measured = readPackTable(rows);
+    ASSERT_TRUE(measured.has_value()) << run.out;
+    ASSERT_EQ(measured->size(), 1U);
+    EXPECT_EQ(measured->front().measures.par, 2);
+    EXPECT_EQ(measured->front().measures.firstPushes, 4);
+}
+
+TEST(LevelGenerator, ReportsWhatItCannotReadOrWrite) {
+    TempDirectory dir;
+    writeFile(dir.path() / "lonely.rlv", "##########\r\n# 1      #\r\n##########\r\n");
+    fs::create_directory(dir.path() / "levels.txt"); // the table cannot be written over it
+    writeFile(dir.path() / "recipes.txt", "series 1-a A\n001-a 1 1 0 0\n");
+    const std::vector<std::vector<std::string>> cases{
+        {"make", "1", "2", "0", "3", dir.file("missing/x.rlv")},
+        {"make", "1", "2", "0", "3", dir.path().string()},
+        {"measure", dir.file("missing.rlv")},
+        {"pack", dir.file("missing.txt"), dir.path().string()},
+        {"pack", dir.file("recipes.txt"), dir.path().string()},
+        {"pack", dir.file("recipes.txt"), dir.file("lonely.rlv")},
+    };
+    for (const auto& args : cases) {
+        const auto run = generator(args);
+        EXPECT_EQ(run.status, 3) << args.front() << ' ' << args.back();
+        EXPECT_NE(run.err.find("cannot"), std::string::npos) << run.err;
+    }
+    const auto lonely = generator({"measure", dir.file("lonely.rlv")});
+    EXPECT_EQ(lonely.status, 1);
+    EXPECT_NE(lonely.err.find("cannot be cleared"), std::string::npos) << lonely.err;
+}
+
+TEST(LevelGenerator, RefusesWrongArguments) {
+    const std::vector<std::vector<std::string>> cases{
+        {},
+        {"grow"},
+        {"make", "1", "9", "0", "3", "x.rlv"},
+        {"make", "1", "2", "3", "3", "x.rlv"},
+        {"make", "-1", "2", "0", "3", "x.rlv"},
+        {"search", "1", "10", "2", "0", "3", "--par", "5", "2"},
+        {"search", "1", "10", "2", "0", "3", "--fast"},
+        {"measure", "--max-positions", "0", "x.rlv"},
+        {"pack", "recipes.txt"},
+    };
+    for (const auto& args : cases) {
+        const auto run = generator(args);
+        EXPECT_EQ(run.status, 2) << (args.empty() ? "" : args.front());
+        EXPECT_NE(run.err.find("usage:"), std::string::npos) << run.err;
+    }
+}
+
+} // namespace
