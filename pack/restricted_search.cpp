@@ -2,7 +2,9 @@
 
 #include "pack/push_trace.h"
 #include "pack/visited_positions.h"
+#include "solver/fast_board.h"
 #include "solver/push_bound.h"
+#include "solver/stone_runs.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,14 +27,14 @@ struct Next {
 class RestrictedSearch {
   public:
     RestrictedSearch(const TLevel& start, int budget, Restriction restriction, std::size_t limit)
-        : bound_(start), visited_(start), budget_(budget), restriction_(restriction),
-          limit_(limit) {}
+        : codes_(start), runs_(codes_.toFast(start)), bound_(runs_, codes_.count()),
+          visited_(start), budget_(budget), restriction_(restriction), limit_(limit) {}
 
     std::optional<bool> run(const TLevel& start) {
         if (!visited_.fits()) {
             return std::nullopt;
         }
-        const auto bound = bound_(start);
+        const auto bound = bound_(codes_.toFast(start));
         if (!bound || *bound > budget_) {
             return false;
         }
@@ -85,7 +87,7 @@ class RestrictedSearch {
     }
 
     std::optional<Next> worthVisiting(const PushTrace& trace, int pushes) {
-        const auto bound = bound_(trace.board);
+        const auto bound = bound_(codes_.toFast(trace.board));
         if (!bound || pushes + *bound > budget_) {
             return std::nullopt;
         }
@@ -104,6 +106,8 @@ class RestrictedSearch {
         return static_cast<std::uint8_t>((row - 1) * Columns + (col - 1));
     }
 
+    StoneCodes codes_;
+    StoneRuns runs_;
     PushBound bound_;
     VisitedPositions visited_;
     int budget_;

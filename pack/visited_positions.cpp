@@ -12,6 +12,18 @@ constexpr int TagBits = 8;
 
 } // namespace
 
+std::size_t VisitedPositions::Hash::operator()(std::uint32_t id) const {
+    // Each word mixed in by multiplying with a large odd constant, the high
+    // bits folded down.
+    std::uint64_t hash = 0;
+    const std::uint64_t* words = owner->packed(id);
+    for (std::size_t i = 0; i < owner->words_; ++i) {
+        hash = (hash ^ words[i]) * 0x9E3779B97F4A7C15ULL;
+        hash ^= hash >> 29;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
 VisitedPositions::VisitedPositions(const TLevel& start) : seen_(0, Hash{this}, Equal{this}) {
     int codes = 0;
     for (int index = 0; index < Rows * Columns; ++index) {

@@ -2,12 +2,10 @@
 
 #include "game/level.h"
 
-#include <absl/container/flat_hash_set.h>
-#include <absl/hash/hash.h>
-#include <absl/types/span.h>
-
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 namespace tumblo {
@@ -31,9 +29,7 @@ class VisitedPositions {
   private:
     struct Hash {
         const VisitedPositions* owner;
-        std::size_t operator()(std::uint32_t id) const {
-            return absl::HashOf(absl::MakeConstSpan(owner->packed(id), owner->words_));
-        }
+        std::size_t operator()(std::uint32_t id) const;
     };
     struct Equal {
         const VisitedPositions* owner;
@@ -51,7 +47,7 @@ class VisitedPositions {
     std::size_t words_ = 1;
     std::vector<std::uint64_t> arena_;
     std::vector<std::uint8_t> pushes_;
-    absl::flat_hash_set<std::uint32_t, Hash, Equal> seen_;
+    std::unordered_set<std::uint32_t, Hash, Equal> seen_;
 };
 
 } // namespace tumblo

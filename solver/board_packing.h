@@ -1,36 +1,44 @@
 #pragma once
 
-#include "game/level.h"
+#include "solver/fast_board.h"
+#include "solver/stone_runs.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace tumblo {
 
-// Packs the boards that can grow out of one start board into a few 64-bit
-// words. Walls never move and no stone code ever appears that the start board
-// lacks, so only the cells that are not walls are stored, each as a small
-// index: 0 for the blank, 1.. for the start board's stone codes.
+// Packs the still boards that can grow out of one start board into a few
+// 64-bit words: the height of each run's stack, then the stones' codes in
+// FastBoard order. Walls never move, stones lie only in the runs and their
+// number only falls, so the size is fixed by the start board; the unused
+// high bits stay zero and equal boards pack equal.
 class BoardPacking {
   public:
-    explicit BoardPacking(const TLevel& start);
+    // At most 120 bits of heights (one per cell at most) and 120 codes of
+    // at most 7 bits (there are at most 120 different codes).
+    static constexpr std::size_t MaxWords = 16;
+
+    // `start` is still and holds every stone code 1..stoneCodes.
+    BoardPacking(const FastBoard& start, const StoneRuns& runs, int stoneCodes);
 
     std::size_t words() const { return words_; }
-    // How many different stone codes the start board holds.
-    int stoneCodes() const { return static_cast<int>(codes_.size()) - 1; }
 
-    void pack(const TLevel& board, std::uint64_t* out) const;
-    void unpack(const std::uint64_t* in, TLevel& board) const;
+    void pack(const FastBoard& board, std::uint64_t* out) const;
+    // Returns how many stones the board holds.
+    int unpack(const std::uint64_t* in, FastBoard& board) const;
 
   private:
-    TLevel walls_;                    // the start board's walls, all else blank
-    std::vector<std::uint8_t> cells_; // row-major indices of the cells that are not walls
-    std::vector<CellCode> codes_;     // index -> code; codes_[0] is the blank
-    std::array<std::uint8_t, 256> indexOfCode_{};
-    int bitsPerCell_ = 1;
-    int cellsPerWord_ = 64;
+    struct Field {
+        std::uint8_t col;
+        std::uint8_t bottomRow;
+        std::uint8_t heightBits;
+    };
+
+    std::vector<Field> fields_;
+    FastBoard walls_{}; // the start board's walls, every other cell blank
+    int codeBits_ = 0;
     std::size_t words_ = 1;
 };
 
