@@ -6,61 +6,6 @@
 
 namespace tumblo {
 
-namespace {
-
-// Fills words from the lowest bit up, a value at a time.
-class BitWriter {
-  public:
-    explicit BitWriter(std::uint64_t* out) : out_(out) {}
-
-    // `value` < 2^bits.
-    void put(std::uint64_t value, unsigned bits) {
-        word_ |= value << used_;
-        used_ += bits;
-        if (used_ >= 64) {
-            *out_++ = word_;
-            used_ -= 64;
-            word_ = value >> 1 >> (bits - 1 - used_); // what did not fit, or 0
-        }
-    }
-    // Writes the last word begun and zeros up to `end`.
-    void finish(std::uint64_t* end) {
-        if (out_ != end) {
-            *out_++ = word_;
-        }
-        std::fill(out_, end, 0);
-    }
-
-  private:
-    std::uint64_t* out_;
-    std::uint64_t word_ = 0;
-    unsigned used_ = 0;
-};
-
-class BitReader {
-  public:
-    explicit BitReader(const std::uint64_t* in) : in_(in) {}
-
-    std::uint64_t get(unsigned bits) {
-        std::uint64_t value = *in_ >> used_;
-        used_ += bits;
-        if (used_ >= 64) {
-            ++in_;
-            used_ -= 64;
-            if (used_ != 0) {
-                value |= *in_ << (bits - used_);
-            }
-        }
-        return value & ((std::uint64_t{1} << bits) - 1);
-    }
-
-  private:
-    const std::uint64_t* in_;
-    unsigned used_ = 0;
-};
-
-} // namespace
-
 BoardPacking::BoardPacking(const FastBoard& start, const StoneRuns& runs, int stoneCodes) {
     int stones = 0;
     for (int index = 0; index < FastBoard::Size; ++index) {
@@ -68,37 +13,73 @@ BoardPacking::BoardPacking(const FastBoard& start, const StoneRuns& runs, int st
         walls_[index] = wall ? FastBoard::Wall : FastBoard::Empty;
         stones += FastBoard::isStone(start[index]) ? 1 : 0;
     }
-    int heightBits = 0;
-    for (const StoneRuns::Run& run : runs.runs()) {
-        const int most = std::min<int>(run.length, stones);
-        const auto bits = static_cast<std::uint8_t>(std::bit_width(static_cast<unsigned>(most)));
-        fields_.push_back({static_cast<std::uint8_t>(FastBoard::colOf(run.bottom)),
-                           static_cast<std::uint8_t>(FastBoard::rowOf(run.bottom)), bits});
-        heightBits += bits;
+    int rowBits = 0;
+    for (int col = 1; col <= Columns; ++col) {
+        int top = Rows + 1;
+        int bottom = 0;
+        for (int row = 1; row <= Rows; ++row) {
+            if (runs.number(FastBoard::index(col, row)) != StoneRuns::NoCell) {
+                top = std::min(top, row);
+                bottom = row;
+            }
+        }
+        if (bottom != 0) {
+            const int rows = bottom - top + 1;
+            spans_.push_back({static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(top),
+                              static_cast<std::uint8_t>(rows)});
+            rowBits += rows;
+        }
     }
     codeBits_ = std::bit_width(static_cast<unsigned>(std::max(stoneCodes - 1, 0)));
-    const int total = heightBits + stones * codeBits_;
+    const int total = rowBits + stones * codeBits_;
     words_ = std::max<std::size_t>(1, (total + 63) / 64);
     assert(words_ <= MaxWords);
 }
 
+// Returns the bits written.
+int BoardPacking::writeColumn(const FastBoard& board, const Span& span, BitWriter& writer) const {
+    const unsigned stoneRows = board.stoneRows(span.col);
+    writer.put((stoneRows >> span.topRow) & ((1U << span.rows) - 1), span.rows);
+    int count = span.rows;
+    for (unsigned rows = stoneRows; rows != 0; rows &= rows - 1) {
+        const int index = FastBoard::index(span.col, std::countr_zero(rows));
+        writer.put(board[index] - 1U, codeBits_);
+        count += codeBits_;
+    }
+    return count;
+}
+
+void BoardPacking::split(const FastBoard& board, Parts& parts) const {
+    for (std::size_t span = 0; span < spans_.size(); ++span) {
+        ColumnPart& part = parts[span];
+        part.bits[0] = 0;
+        part.bits[1] = 0;
+        BitWriter writer(part.bits);
+        part.count = writeColumn(board, spans_[span], writer);
+        writer.finish(part.bits + 2);
+    }
+}
+
 void BoardPacking::pack(const FastBoard& board, std::uint64_t* out) const {
-    std::uint16_t stoneRows[Columns + 1];
-    for (int col = 1; col <= Columns; ++col) {
-        stoneRows[col] = board.stoneRows(col);
-    }
+    Parts parts;
+    split(board, parts);
+    pack(board, parts, 0, out);
+}
+
+void BoardPacking::pack(const FastBoard& board, const Parts& unchanged, unsigned changedColumns,
+                        std::uint64_t* out) const {
     BitWriter writer(out);
-    // A stack's height: the stones from the run's bottom upwards. No
-    // branches: most runs are empty, but which ones is hard to guess.
-    for (const Field& field : fields_) {
-        const auto fromBottom =
-            static_cast<std::uint16_t>(stoneRows[field.col] << (15 - field.bottomRow));
-        writer.put(static_cast<std::uint64_t>(std::countl_one(fromBottom)), field.heightBits);
-    }
-    for (int col = 1; col <= Columns; ++col) {
-        for (unsigned rows = stoneRows[col]; rows != 0; rows &= rows - 1) {
-            const int index = FastBoard::index(col, std::countr_zero(rows));
-            writer.put(board[index] - 1U, codeBits_);
+    for (std::size_t span = 0; span < spans_.size(); ++span) {
+        if ((changedColumns >> spans_[span].col & 1U) != 0) {
+            writeColumn(board, spans_[span], writer);
+            continue;
+        }
+        const ColumnPart& part = unchanged[span];
+        if (part.count <= 64) {
+            writer.put(part.bits[0], part.count);
+        } else {
+            writer.put(part.bits[0], 64);
+            writer.put(part.bits[1], part.count - 64);
         }
     }
     writer.finish(out + words_);
@@ -106,18 +87,14 @@ void BoardPacking::pack(const FastBoard& board, std::uint64_t* out) const {
 
 int BoardPacking::unpack(const std::uint64_t* in, FastBoard& board) const {
     board = walls_;
-    unsigned stoneRows[Columns + 1] = {};
     int stones = 0;
     BitReader reader(in);
-    for (const Field& field : fields_) {
-        const auto height = static_cast<int>(reader.get(field.heightBits));
-        stoneRows[field.col] |= ((1U << height) - 1) << (field.bottomRow + 1 - height);
-        stones += height;
-    }
-    for (int col = 1; col <= Columns; ++col) {
-        for (unsigned rows = stoneRows[col]; rows != 0; rows &= rows - 1) {
-            const int index = FastBoard::index(col, std::countr_zero(rows));
+    for (const Span& span : spans_) {
+        const unsigned stoneRows = static_cast<unsigned>(reader.get(span.rows)) << span.topRow;
+        for (unsigned rows = stoneRows; rows != 0; rows &= rows - 1) {
+            const int index = FastBoard::index(span.col, std::countr_zero(rows));
             board[index] = static_cast<FastBoard::Cell>(reader.get(codeBits_) + 1);
+            ++stones;
         }
     }
     return stones;

@@ -39,8 +39,9 @@ struct alignas(16) FastBoard {
     static constexpr int rowOf(int index) { return index % Stride; }
     static constexpr bool isStone(Cell cell) { return cell != Empty && cell != Wall; }
 
-    // Bit r set: a stone in row r of the column.
+    // Bit r set: row r of the column holds a stone, or is blank.
     std::uint16_t stoneRows(int col) const;
+    std::uint16_t emptyRows(int col) const;
 
     Cell& operator[](int index) { return cells[index]; }
     Cell operator[](int index) const { return cells[index]; }
@@ -67,20 +68,36 @@ class StoneCodes {
     std::array<FastBoard::Cell, 256> cellOfCode_{};
 };
 
-inline std::uint16_t FastBoard::stoneRows(int col) const {
 #ifdef __SSE2__
-    // A column is one 16-byte vector: two compares and a mask of the lanes.
+// A column is one 16-byte vector: compares and a mask of the lanes.
+inline std::uint16_t FastBoard::stoneRows(int col) const {
     const __m128i column = _mm_load_si128(reinterpret_cast<const __m128i*>(&cells[col * Stride]));
     const __m128i notStone = _mm_or_si128(_mm_cmpeq_epi8(column, _mm_setzero_si128()),
                                           _mm_cmpeq_epi8(column, _mm_set1_epi8(-1)));
     return static_cast<std::uint16_t>(~_mm_movemask_epi8(notStone));
+}
+
+inline std::uint16_t FastBoard::emptyRows(int col) const {
+    const __m128i column = _mm_load_si128(reinterpret_cast<const __m128i*>(&cells[col * Stride]));
+    return static_cast<std::uint16_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(column, _mm_setzero_si128())));
+}
 #else
+inline std::uint16_t FastBoard::stoneRows(int col) const {
     unsigned rows = 0;
     for (int row = 0; row < Stride; ++row) {
         rows |= (isStone(cells[col * Stride + row]) ? 1U : 0U) << row;
     }
     return static_cast<std::uint16_t>(rows);
-#endif
 }
+
+inline std::uint16_t FastBoard::emptyRows(int col) const {
+    unsigned rows = 0;
+    for (int row = 0; row < Stride; ++row) {
+        rows |= (cells[col * Stride + row] == Empty ? 1U : 0U) << row;
+    }
+    return static_cast<std::uint16_t>(rows);
+}
+#endif
 
 } // namespace tumblo

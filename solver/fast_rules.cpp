@@ -19,6 +19,7 @@ class Settler {
     explicit Settler(FastBoard& board) : board_(board) {}
 
     int dissolved() const { return dissolved_; }
+    unsigned changedColumns() const { return changed_; }
 
     // Stones above `index` may fall: it has just become blank.
     void markBlank(int index) {
@@ -28,6 +29,7 @@ class Settler {
             lowestBlank_[col] = static_cast<std::int8_t>(FastBoard::rowOf(index));
         }
         dirty_ |= bit;
+        changed_ |= bit;
     }
 
     void remove(int index) {
@@ -124,21 +126,23 @@ class Settler {
     void markTouching(int index) { touching_[index / 64] |= std::uint64_t{1} << (index % 64); }
 
     // Below `fromRow` the column is settled; above it every stone drops onto
-    // the next stone or wall.
+    // the next stone or wall. Stones are taken from the bottom up, each
+    // found with a bit scan.
     void compactColumn(int col, int fromRow) {
-        const int top = FastBoard::index(col, 0);
-        int hole = 0;
-        for (int index = FastBoard::index(col, fromRow); index > top; --index) {
-            const Cell cell = board_[index];
-            if (cell == FastBoard::Empty) {
-                hole = hole == 0 ? index : hole;
-            } else if (cell == FastBoard::Wall) {
-                hole = 0;
-            } else if (hole != 0) {
-                board_[hole] = cell;
-                board_[index] = FastBoard::Empty;
-                landed_[moved_++] = static_cast<std::uint8_t>(hole);
-                --hole; // the cells between were all blank
+        const unsigned empty = board_.emptyRows(col);
+        unsigned filled = ~empty & 0xFFFFU; // walls and stones
+        unsigned falling = board_.stoneRows(col) & ((2U << fromRow) - 1);
+        while (falling != 0) {
+            const int row = 31 - std::countl_zero(falling);
+            falling ^= 1U << row;
+            const int rest = std::countr_zero(filled & ~((2U << row) - 1)) - 1;
+            if (rest != row) {
+                const int from = FastBoard::index(col, row);
+                const int to = FastBoard::index(col, rest);
+                board_[to] = board_[from];
+                board_[from] = FastBoard::Empty;
+                filled ^= 1U << row | 1U << rest;
+                landed_[moved_++] = static_cast<std::uint8_t>(to);
             }
         }
     }
@@ -146,9 +150,10 @@ class Settler {
     FastBoard& board_;
     int dissolved_ = 0;
     unsigned dirty_ = 0;
-    std::int8_t lowestBlank_[Columns + 2] = {};
+    unsigned changed_ = 0;
+    std::int8_t lowestBlank_[Columns + 2]; // valid in the dirty columns
     int moved_ = 0;
-    std::uint8_t landed_[Columns * Rows] = {};
+    std::uint8_t landed_[Columns * Rows]; // the first moved_ are valid
     std::uint64_t touching_[TouchingWords] = {};
 };
 
@@ -171,7 +176,7 @@ int settleFast(FastBoard& board) {
     return settler.dissolved();
 }
 
-int pushFast(FastBoard& board, int from, int step) {
+PushOutcome pushFast(FastBoard& board, int from, int step) {
     Settler settler(board);
     const Cell stone = board[from];
     board[from] = FastBoard::Empty;
@@ -187,7 +192,8 @@ int pushFast(FastBoard& board, int from, int step) {
     settler.findMovedTouching();
     settler.dissolvePass();
     settleStill(settler);
-    return settler.dissolved();
+    return {settler.dissolved(), settler.changedColumns() | 1U << FastBoard::colOf(from) |
+                                     1U << FastBoard::colOf(landing)};
 }
 
 } // namespace tumblo

@@ -14,10 +14,15 @@ namespace tumblo {
 // after a key press, from any board. Returns how many stones dissolved.
 int settleFast(FastBoard& board);
 
+struct PushOutcome {
+    int dissolved;
+    unsigned columns; // bit c: something in column c changed
+};
+
 // Moves the stone in `from` one cell sideways (step FastBoard::Left or
 // Right) into the blank there, lets it drop and meet its neighbours, and
 // settles the board, as one Left or Right key press with the stone picked up
-// does. The board must be still. Returns how many stones dissolved.
-int pushFast(FastBoard& board, int from, int step);
+// does. The board must be still.
+PushOutcome pushFast(FastBoard& board, int from, int step);
 
 } // namespace tumblo

@@ -81,6 +81,7 @@ class Search {
         // All the boards first, so that the table's memory is on its way
         // into the cache while the rules run; then the lookups.
         childCount_ = 0;
+        packing_.split(board, parentParts_);
         for (const StoneRuns::Run& run : runs_.runs()) {
             for (int index = run.bottom; FastBoard::isStone(board[index]); --index) {
                 for (const int step : {FastBoard::Left, FastBoard::Right}) {
@@ -105,7 +106,8 @@ class Search {
         ++result_.positions;
         Child& child = nextChild();
         child.board = board;
-        if (pushFast(child.board, index, step) == stones) {
+        const PushOutcome outcome = pushFast(child.board, index, step);
+        if (outcome.dissolved == stones) {
             --childCount_;
             const int depth = store_.depth(id) + 1;
             if (depth < bestPushes_) {
@@ -117,7 +119,7 @@ class Search {
             return;
         }
         child.move = encodeMove(index, step);
-        packing_.pack(child.board, child.key.data());
+        packing_.pack(child.board, parentParts_, outcome.columns, child.key.data());
         child.hash = store_.hash(child.key.data());
         store_.prefetchSlot(child.hash);
     }
@@ -184,6 +186,7 @@ class Search {
     std::vector<std::uint64_t> key_;
     std::vector<Child> children_;
     std::size_t childCount_ = 0;
+    BoardPacking::Parts parentParts_;
     int bestPushes_ = INT_MAX;
     std::uint32_t bestParent_ = 0;
     Push bestLast_;

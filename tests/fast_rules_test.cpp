@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -143,13 +144,20 @@ TEST(FastRules, PushAgreesWithTheKeyHandlerOnRandomPositions) {
             const int row = FastBoard::rowOf(from);
             const CoreResult expected = corePush(board, col, row, step);
             FastBoard fast = codes.toFast(board);
-            const int dissolved = pushFast(fast, from, step * FastBoard::Stride);
+            const FastBoard before = fast;
+            const PushOutcome outcome = pushFast(fast, from, step * FastBoard::Stride);
             ++positions;
             const TLevel got = codes.toLevel(fast);
             ASSERT_EQ(countStones(got) == 0, expected.cleared)
                 << "push " << col << ' ' << row << ' ' << step << " on"
                 << testing::PrintToString(board);
-            ASSERT_EQ(dissolved, countStones(board) - countStones(got));
+            ASSERT_EQ(outcome.dissolved, countStones(board) - countStones(got));
+            for (int c = 0; c < Columns + 2; ++c) {
+                const bool same = std::equal(before.cells.begin() + FastBoard::index(c, 0),
+                                             before.cells.begin() + FastBoard::index(c + 1, 0),
+                                             fast.cells.begin() + FastBoard::index(c, 0));
+                ASSERT_TRUE(same || (outcome.columns >> c & 1U) != 0) << "column " << c;
+            }
             if (expected.cleared) {
                 ++clears;
                 break;
