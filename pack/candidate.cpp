@@ -49,9 +49,15 @@ std::optional<TLevel> makeCandidate(unsigned seed, const Recipe& recipe) {
     for (int colour = 0; colour < recipe.colours; ++colour) {
         stones.insert(stones.end(), colour < recipe.triples ? 3 : 2, codes[colour % codes.size()]);
     }
+    std::vector<int> towerColumns;
+    for (int n = 0; n < recipe.towers; ++n) {
+        towerColumns.push_back(pick(2, Columns - 1));
+    }
     for (CellCode code : stones) {
         for (int tries = 0; tries < 100; ++tries) {
-            const int col = pick(2, Columns - 1);
+            const int col = towerColumns.empty()
+                                ? pick(2, Columns - 1)
+                                : towerColumns[pick(0, static_cast<int>(towerColumns.size()) - 1)];
             const int row = pick(2, Rows - 1);
             if (level.at(col, row) == Blank) {
                 level.at(col, row) = code;

@@ -13,10 +13,13 @@ struct Recipe {
     int triples = 0;
     // Wall ledges inside the frame.
     int ledges = 0;
+    // Stones are dropped only into this many columns, drawn at random (the
+    // same one may come twice), so that they stack up; 0: into any column.
+    int towers = 0;
 
     bool isValid() const {
         return colours >= 1 && colours <= 8 && triples >= 0 && triples <= colours && ledges >= 0 &&
-               ledges <= 40;
+               ledges <= 40 && towers >= 0 && towers <= Columns - 2;
     }
 
     friend bool operator==(const Recipe&, const Recipe&) = default;

@@ -23,7 +23,7 @@ bool readLevel(const std::string& line, Series& series) {
     Recipe& r = level.recipe;
     in >> name;
     if (!readNumber(in, level.seed) || !readNumber(in, r.colours) || !readNumber(in, r.triples) ||
-        !readNumber(in, r.ledges) || in >> rest || !r.isValid()) {
+        !readNumber(in, r.ledges) || !readNumber(in, r.towers) || in >> rest || !r.isValid()) {
         return false;
     }
     level.file = series.folder + '/' + name + ".rlv";

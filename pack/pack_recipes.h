@@ -26,7 +26,7 @@ struct Series {
 
 // The pack's recipe list. Lines starting with "#" and empty lines are
 // comments; "series FOLDER TITLE" opens a series; each level of it is a
-// line "NAME SEED COLOURS TRIPLES LEDGES", the level file NAME.rlv in the
+// line "NAME SEED COLOURS TRIPLES LEDGES TOWERS", the level file NAME.rlv in the
 // series' folder. Nothing when a line does not read.
 std::optional<std::vector<Series>> readPackRecipes(std::istream& in);
 

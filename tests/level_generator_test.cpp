@@ -79,7 +79,7 @@ TEST(LevelGenerator, RemakesTheTableRowsOfASample) {
         const LevelRecipe& first = series.levels.front();
         const Recipe& r = first.recipe;
         sample << fs::path(first.file).stem().string() << ' ' << first.seed << ' ' << r.colours
-               << ' ' << r.triples << ' ' << r.ledges << '\n';
+               << ' ' << r.triples << ' ' << r.ledges << ' ' << r.towers << '\n';
         if (TUMBLO_SLOW_BUILD) {
             break;
         }
@@ -99,16 +99,24 @@ TEST(LevelGenerator, RemakesTheTableRowsOfASample) {
 
 TEST(LevelGenerator, MakesTheLevelOfASeed) {
     TempDirectory dir;
-    const auto run = generator({"make", "7", "3", "1", "4", dir.file("made.rlv")});
+    const auto run = generator({"make", "9", "3", "1", "4", "2", dir.file("made.rlv")});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto level = makeCandidate(7, {3, 1, 4});
+    const auto level = makeCandidate(9, {3, 1, 4, 2});
     ASSERT_TRUE(level.has_value());
     const auto bytes = levelFileBytes(*level);
     EXPECT_EQ(readFile(dir.path() / "made.rlv"), std::string(bytes.begin(), bytes.end()));
+
+    // From seed 7 two equal stones meet as they drop: the level would not
+    // open still.
+    ASSERT_FALSE(makeCandidate(7, {3, 1, 4, 2}).has_value());
+    const auto refused = generator({"make", "7", "3", "1", "4", "2", dir.file("other.rlv")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("no still level"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(dir.path() / "other.rlv"));
 }
 
 TEST(LevelGenerator, SearchListsTheSeedsThatFit) {
-    const auto run = generator({"search", "1", "40", "2", "0", "3", "--par", "2", "3"});
+    const auto run = generator({"search", "1", "40", "2", "0", "3", "0", "--par", "2", "3"});
     ASSERT_EQ(run.status, 0) << run.err;
     std::istringstream rows(run.out);
     const auto found = readPackTable(rows);
@@ -120,7 +128,7 @@ TEST(LevelGenerator, SearchListsTheSeedsThatFit) {
         EXPECT_LE(entry.measures.par, 3);
     }
     // Two pairs on a bare floor never take 30 pushes.
-    EXPECT_EQ(generator({"search", "1", "10", "2", "0", "0", "--par", "30", "40"}).status, 1);
+    EXPECT_EQ(generator({"search", "1", "10", "2", "0", "0", "0", "--par", "30", "40"}).status, 1);
 }
 
 TEST(LevelGenerator, MeasurePrintsARowForEachLevel) {
@@ -142,10 +150,10 @@ TEST(LevelGenerator, ReportsWhatItCannotReadOrWrite) {
     TempDirectory dir;
     writeFile(dir.path() / "lonely.rlv", "##########\r\n# 1      #\r\n##########\r\n");
     fs::create_directory(dir.path() / "levels.txt"); // the table cannot be written over it
-    writeFile(dir.path() / "recipes.txt", "series 1-a A\n001-a 1 1 0 0\n");
+    writeFile(dir.path() / "recipes.txt", "series 1-a A\n001-a 1 1 0 0 0\n");
     const std::vector<std::vector<std::string>> cases{
-        {"make", "1", "2", "0", "3", dir.file("missing/x.rlv")},
-        {"make", "1", "2", "0", "3", dir.path().string()},
+        {"make", "1", "2", "0", "3", "0", dir.file("missing/x.rlv")},
+        {"make", "1", "2", "0", "3", "0", dir.path().string()},
         {"measure", dir.file("missing.rlv")},
         {"pack", dir.file("missing.txt"), dir.path().string()},
         {"pack", dir.file("recipes.txt"), dir.path().string()},
@@ -165,11 +173,13 @@ TEST(LevelGenerator, RefusesWrongArguments) {
     const std::vector<std::vector<std::string>> cases{
         {},
         {"grow"},
-        {"make", "1", "9", "0", "3", "x.rlv"},
-        {"make", "1", "2", "3", "3", "x.rlv"},
-        {"make", "-1", "2", "0", "3", "x.rlv"},
-        {"search", "1", "10", "2", "0", "3", "--par", "5", "2"},
-        {"search", "1", "10", "2", "0", "3", "--fast"},
+        {"make", "1", "9", "0", "3", "0", "x.rlv"},
+        {"make", "1", "2", "3", "3", "0", "x.rlv"},
+        {"make", "1", "2", "0", "3", "9", "x.rlv"},
+        {"make", "-1", "2", "0", "3", "0", "x.rlv"},
+        {"make", "1", "2", "0", "3", "x.rlv"},
+        {"search", "1", "10", "2", "0", "3", "0", "--par", "5", "2"},
+        {"search", "1", "10", "2", "0", "3", "0", "--fast"},
         {"measure", "--max-positions", "0", "x.rlv"},
         {"pack", "recipes.txt"},
     };

@@ -33,11 +33,11 @@ TEST(PackTable, RefusesRowsThatDoNotRead) {
 TEST(PackRecipes, GroupsLevelsIntoSeries) {
     std::istringstream in("# The pack\n"
                           "series 1-anfaenger Anfänger\n"
-                          "001-erste-schritte 12 1 0 3\n"
+                          "001-erste-schritte 12 1 0 3 0\n"
                           "\n"
                           "series 2-koenner Die Könner\n"
-                          "002-zweiter 7 5 1 8\n"
-                          "003-dritter 4294967295 8 2 10\n");
+                          "002-zweiter 7 5 1 8 0\n"
+                          "003-dritter 4294967295 8 2 10 3\n");
     const auto pack = readPackRecipes(in);
     ASSERT_TRUE(pack.has_value());
     ASSERT_EQ(pack->size(), 2U);
@@ -49,14 +49,14 @@ TEST(PackRecipes, GroupsLevelsIntoSeries) {
     const LevelRecipe& last = (*pack)[1].levels[1];
     EXPECT_EQ(last.file, "2-koenner/003-dritter.rlv");
     EXPECT_EQ(last.seed, 4294967295U);
-    EXPECT_EQ(last.recipe, (Recipe{8, 2, 10}));
+    EXPECT_EQ(last.recipe, (Recipe{8, 2, 10, 3}));
 }
 
 TEST(PackRecipes, RefusesLinesThatDoNotRead) {
     for (const char* text :
-         {"001-a 1 1 0 3\n", "series 1-a A\n001-a 1 1 0\n", "series 1-a A\n001-a 1 1 0 3 9\n",
-          "series 1-a A\n001-a -1 1 0 3\n", "series 1-a\n", "series 1-a A\n001-a x 1 0 3\n",
-          "series 1-a A\n001-a 1 9 0 3\n"}) {
+         {"001-a 1 1 0 3 0\n", "series 1-a A\n001-a 1 1 0 3\n", "series 1-a A\n001-a 1 1 0 3 0 9\n",
+          "series 1-a A\n001-a -1 1 0 3 0\n", "series 1-a\n", "series 1-a A\n001-a x 1 0 3 0\n",
+          "series 1-a A\n001-a 1 9 0 3 0\n", "series 1-a A\n001-a 1 2 0 3 9\n"}) {
         std::istringstream in(text);
         EXPECT_EQ(readPackRecipes(in), std::nullopt) << text;
     }

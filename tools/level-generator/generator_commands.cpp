@@ -30,9 +30,9 @@ constexpr int FileError = 3;
 constexpr std::size_t DefaultMaxPositions = 3'000'000;
 
 constexpr std::string_view Usage =
-    "usage: tumblo-level-generator make SEED COLOURS TRIPLES LEDGES FILE\n"
-    "       tumblo-level-generator search SEED COUNT COLOURS TRIPLES LEDGES [--par MIN MAX]\n"
-    "           [--traps N] [--chain] [--wait] [--max-positions N]\n"
+    "usage: tumblo-level-generator make SEED COLOURS TRIPLES LEDGES TOWERS FILE\n"
+    "       tumblo-level-generator search SEED COUNT COLOURS TRIPLES LEDGES TOWERS\n"
+    "           [--par MIN MAX] [--traps N] [--chain] [--wait] [--max-positions N]\n"
     "       tumblo-level-generator measure [--max-positions N] FILE...\n"
     "       tumblo-level-generator pack [--max-positions N] [--no-table] RECIPES FOLDER";
 
@@ -46,15 +46,18 @@ template <typename Number> std::optional<Number> parseNumber(std::string_view wo
     return value;
 }
 
-std::optional<Recipe> parseRecipe(std::string_view colours, std::string_view triples,
-                                  std::string_view ledges) {
-    const auto c = parseNumber<int>(colours);
-    const auto t = parseNumber<int>(triples);
-    const auto l = parseNumber<int>(ledges);
-    if (!c || !t || !l || !Recipe{*c, *t, *l}.isValid()) {
-        return std::nullopt;
+// COLOURS TRIPLES LEDGES TOWERS, from `words`.
+std::optional<Recipe> parseRecipe(const std::string_view* words) {
+    Recipe recipe;
+    int* fields[] = {&recipe.colours, &recipe.triples, &recipe.ledges, &recipe.towers};
+    for (int* field : fields) {
+        const auto value = parseNumber<int>(*words++);
+        if (!value) {
+            return std::nullopt;
+        }
+        *field = *value;
     }
-    return Recipe{*c, *t, *l};
+    return recipe.isValid() ? std::optional<Recipe>(recipe) : std::nullopt;
 }
 
 // The arguments left once the options are taken out.
@@ -114,11 +117,11 @@ bool saveLevel(const fs::path& path, const TLevel& level, std::ostream& err) {
     return true;
 }
 
-// make SEED COLOURS TRIPLES LEDGES FILE
+// make SEED COLOURS TRIPLES LEDGES TOWERS FILE
 int make(const Options& options, std::ostream& err) {
     const auto& w = options.words;
-    const auto seed = w.size() == 6 ? parseNumber<unsigned>(w[1]) : std::nullopt;
-    const auto recipe = w.size() == 6 ? parseRecipe(w[2], w[3], w[4]) : std::nullopt;
+    const auto seed = w.size() == 7 ? parseNumber<unsigned>(w[1]) : std::nullopt;
+    const auto recipe = w.size() == 7 ? parseRecipe(&w[2]) : std::nullopt;
     if (!seed || !recipe) {
         err << Usage << '\n';
         return UsageError;
@@ -128,7 +131,7 @@ int make(const Options& options, std::ostream& err) {
         err << "tumblo-level-generator: seed " << *seed << " gives no still level\n";
         return NothingFound;
     }
-    return saveLevel(std::string(w[5]), *level, err) ? 0 : FileError;
+    return saveLevel(std::string(w[6]), *level, err) ? 0 : FileError;
 }
 
 // The message for a level that was not measured.
@@ -140,12 +143,13 @@ std::string whyNotMeasured(const Measurement& measurement) {
            " met more positions than allowed";
 }
 
-// search SEED COUNT COLOURS TRIPLES LEDGES: one line for every seed that fits.
+// search SEED COUNT COLOURS TRIPLES LEDGES TOWERS: a table row for every
+// seed that fits.
 int search(const Options& options, std::ostream& out, std::ostream& err) {
     const auto& w = options.words;
-    const auto first = w.size() == 6 ? parseNumber<unsigned>(w[1]) : std::nullopt;
-    const auto count = w.size() == 6 ? parseNumber<unsigned>(w[2]) : std::nullopt;
-    const auto recipe = w.size() == 6 ? parseRecipe(w[3], w[4], w[5]) : std::nullopt;
+    const auto first = w.size() == 7 ? parseNumber<unsigned>(w[1]) : std::nullopt;
+    const auto count = w.size() == 7 ? parseNumber<unsigned>(w[2]) : std::nullopt;
+    const auto recipe = w.size() == 7 ? parseRecipe(&w[3]) : std::nullopt;
     if (!first || !count || !recipe) {
         err << Usage << '\n';
         return UsageError;
