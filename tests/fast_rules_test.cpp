@@ -2,8 +2,8 @@
 
 #include "game/moves.h"
 #include "game/rules.h"
-#include "level_helpers.h"
 #include "solver/fast_rules.h"
+#include "tests/level_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,16 @@
 // Speed of the solver: positions (boards produced by pushes) per second and
 // the peak memory of the process, on the hardest level of the pack (the one
-// whose proof takes the most positions) and on the built-in level.
+// whose proof met the most positions, by the pack's table) and on the
+// built-in level.
 
 #include "game/level_file.h"
+#include "pack/pack_table.h"
 #include "solver/solver.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -19,21 +22,15 @@ const std::filesystem::path PackDir = TUMBLO_LEVEL_DIR;
 
 TLevel hardestPackLevel() {
     std::ifstream list(PackDir / "levels.txt");
-    TLevel hardest = TLevel::blank();
-    std::uint64_t most = 0;
-    std::string name;
-    for (int pushes = 0; list >> name >> pushes;) {
-        const auto level = loadLevelFile((PackDir / name).string());
-        if (!level) {
-            continue;
-        }
-        const auto positions = solve(*level).positions;
-        if (positions > most) {
-            most = positions;
-            hardest = *level;
-        }
+    const auto entries = readPackTable(list).value_or(std::vector<PackEntry>{});
+    const auto hardest =
+        std::max_element(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            return a.measures.positions < b.measures.positions;
+        });
+    if (hardest == entries.end()) {
+        return TLevel::blank();
     }
-    return hardest;
+    return loadLevelFile((PackDir / hardest->file).string()).value_or(TLevel::blank());
 }
 
 double peakMegabytes() {
