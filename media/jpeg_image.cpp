@@ -1,7 +1,6 @@
 #include "media/jpeg_image.h"
 
 #include <cstdint>
-#include <cstring>
 #include <span>
 
 namespace tumblo {
@@ -10,12 +9,20 @@ QImage toImage(const JpegPicture& picture) {
     if (picture.width <= 0 || picture.height <= 0) {
         return {};
     }
-    QImage rgb(picture.width, picture.height, QImage::Format_RGB888);
-    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 3;
-    for (int y = 0; y < picture.height; ++y) {
-        std::memcpy(rgb.scanLine(y), picture.rgb.data() + y * rowBytes, rowBytes);
+    // Straight into the 32-bit form: one picture's memory, not three.
+    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    // Qt gives a null image when it cannot have the memory.
+    if (image.isNull()) {
+        return {};
     }
-    return rgb.convertToFormat(QImage::Format_RGB32);
+    const std::uint8_t* from = picture.rgb.data();
+    for (int y = 0; y < picture.height; ++y) {
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.width; ++x, from += 3) {
+            to[x] = qRgb(from[0], from[1], from[2]);
+        }
+    }
+    return image;
 }
 
 QImage decodeJpegImage(QByteArrayView bytes) {

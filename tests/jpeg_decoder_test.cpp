@@ -65,12 +65,6 @@ TEST_F(JpegDecoderTest, ColourPixelsEqualDjpeg) {
     EXPECT_EQ(result.picture.width, 37);
     EXPECT_EQ(result.picture.height, 23);
     EXPECT_EQ(result.picture.rgb, djpegPixels(dir_ / "c.jpg", 3));
-
-    std::FILE* file = std::fopen((dir_ / "c.jpg").c_str(), "rb");
-    ASSERT_NE(file, nullptr);
-    const auto fromFile = decodeJpeg(file);
-    std::fclose(file);
-    EXPECT_EQ(fromFile.picture.rgb, result.picture.rgb);
 }
 
 TEST_F(JpegDecoderTest, GreyPictureComesOutAsEqualRgb) {

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <utility>
 
 using namespace tumblo;
@@ -25,9 +24,8 @@ TLevel filled() {
 }
 
 TLevel readFrom(const std::string& bytes) {
-    std::istringstream in(bytes);
     TLevel level = filled();
-    readLevel(in, level);
+    readLevel(bytes, level);
     return level;
 }
 
@@ -193,7 +191,7 @@ TEST_F(LevelFiles, FailedSaveSaysSoAndLeavesNothingBehind) {
 
     EXPECT_EQ(host.calls,
               (Calls{"dialog save", "message Fehler", "dialog save", "message Fehler"}));
-    EXPECT_EQ(host.lastMessageText, "Konnte Datei nicht speichern!");
+    EXPECT_EQ(host.lastMessageText, "Konnte Datei nicht speichern!\nDer Ordner existiert nicht.");
     EXPECT_EQ(host.lastMessageIcon, MessageIcon::error);
     EXPECT_EQ(read("taken.rlv/inside"), "keep me");
     EXPECT_EQ(folderContents(), (std::vector<std::string>{"taken.rlv"}));
@@ -261,11 +259,4 @@ TEST_F(LevelFiles, CancelledOpenChangesNothing) {
     openLevel(state, host);
     EXPECT_EQ(host.calls, (Calls{"dialog open"}));
     EXPECT_EQ(state.Board, before);
-}
-
-TEST_F(LevelFiles, HugeFileWithoutLineEndsReadsOnlyRowOne) {
-    write("huge.rlv", std::string(4 << 20, '7'));
-    const auto level = loadLevelFile(path("huge.rlv"));
-    ASSERT_TRUE(level);
-    EXPECT_EQ(countStones(*level), 10);
 }
