@@ -5,6 +5,7 @@
 // Usage: make-tile-sheet-seeds SHEET.jpg OUTPUT_FOLDER
 
 #include "media/jpeg_decoder.h"
+#include "tests/support/jpeg_edits.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,19 +71,6 @@ std::string compress(const JpegPicture& picture, const Settings& settings) {
     return bytes;
 }
 
-// Sets the size in the start-of-frame marker, leaving the data as it is.
-std::string withClaimedSize(std::string bytes, int width, int height) {
-    const auto frame = bytes.find("\xff\xc0");
-    if (frame == std::string::npos) {
-        throw std::runtime_error("no start-of-frame marker");
-    }
-    bytes[frame + 5] = static_cast<char>(height >> 8);
-    bytes[frame + 6] = static_cast<char>(height & 255);
-    bytes[frame + 7] = static_cast<char>(width >> 8);
-    bytes[frame + 8] = static_cast<char>(width & 255);
-    return bytes;
-}
-
 void write(const fs::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -125,7 +113,7 @@ int main(int argc, char** argv) {
         write(out / "arithmetic.jpg",
               compress(picture, {JCS_RGB, [](auto& info) { info.arith_code = TRUE; }}));
         write(out / "tiny.jpg", compress(dot, {}));
-        write(out / "oversized-header.jpg", withClaimedSize(compress(dot, {}), 8192, 8192));
+        write(out / "oversized-header.jpg", tumblo::test::withClaimedSize(compress(dot, {}), 8192, 8192));
     } catch (const std::exception& e) {
         std::cerr << "make-tile-sheet-seeds: " << e.what() << '\n';
         return 1;

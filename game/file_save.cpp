@@ -120,6 +120,14 @@ std::error_code writeInPlace(const std::string& path, std::string_view bytes) {
     if (!S_ISREG(info.st_mode)) {
         return std::make_error_code(std::errc::not_supported);
     }
+    // Room first, so that a full disk or a file-size limit fails before any
+    // old byte is overwritten. Not every file system can reserve room; the
+    // write finds out there.
+    if (static_cast<std::size_t>(info.st_size) < bytes.size() &&
+        ::fallocate(file.get(), 0, 0, static_cast<off_t>(bytes.size())) != 0 &&
+        errno != EOPNOTSUPP) {
+        return lastError();
+    }
     if (auto error = writeAll(file.get(), bytes, 0)) {
         return error;
     }

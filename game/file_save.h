@@ -11,7 +11,9 @@ namespace tumblo {
 //   when the link dangles; the link stays a link.
 // - A file with more than one name (hard links), a writable file in a
 //   folder the player may not write, and a file whose owner could not be
-//   kept on a copy are written in place.
+//   kept on a copy are written in place; room for the new bytes is reserved
+//   first, so that a full disk or a file-size limit fails before an old byte
+//   changes.
 // - Any other file is replaced whole: a temporary file with a short name in
 //   the same folder takes the bytes and the old file's owner, group and
 //   permissions, is synced and renamed over it, and the folder is synced.

@@ -1,5 +1,7 @@
 #include "media/jpeg_decoder.h"
 
+#include "tests/support/jpeg_edits.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <jerror.h>
 
 using namespace tumblo;
+using namespace tumblo::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -41,6 +44,14 @@ class JpegDecoderTest : public ::testing::Test {
         }
     }
     void TearDown() override { fs::remove_all(dir_); }
+
+    // The test picture compressed by cjpeg with `options`.
+    std::string compressed(const std::string& options) {
+        run("cjpeg " + options + " -outfile " + (dir_ / "c.jpg").string() + " " +
+            (dir_ / "in.ppm").string());
+        const auto bytes = readBytes(dir_ / "c.jpg");
+        return {bytes.begin(), bytes.end()};
+    }
 
     void run(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
 
@@ -101,4 +112,29 @@ TEST_F(JpegDecoderTest, TruncatedFileStillDecodes) {
     const auto result = decodeJpeg(bytes);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.picture.rgb.size(), 37u * 23u * 3u);
+}
+
+JpegDecodeResult decodeBytes(const std::string& bytes) {
+    return decodeJpeg(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+// 4 Mi pixels are the most a picture may claim; libjpeg fills in the data
+// such a lying file lacks.
+TEST_F(JpegDecoderTest, SizeIsLimitedByTheHeaderBeforeDecoding) {
+    const std::string small = compressed("");
+    const auto largest = decodeBytes(withClaimedSize(small, 2048, 2048));
+    ASSERT_TRUE(largest.ok()) << largest.error;
+    EXPECT_EQ(largest.picture.rgb.size(), 2048U * 2048U * 3U);
+
+    for (const auto& [width, height] : {std::pair{2048, 2049}, {8192, 8192}, {65500, 65500}}) {
+        const auto refused = decodeBytes(withClaimedSize(small, width, height));
+        EXPECT_EQ(refused.error, JERR_IMAGE_TOO_BIG) << width << " x " << height;
+        EXPECT_TRUE(refused.picture.rgb.empty());
+    }
+}
+
+TEST_F(JpegDecoderTest, ProgressivePictureOfTooManyScansIsRefused) {
+    const std::string progressive = compressed("-progressive");
+    EXPECT_TRUE(decodeBytes(withRepeatedFirstScan(progressive, 10)).ok());
+    EXPECT_EQ(decodeBytes(withRepeatedFirstScan(progressive, 500)).error, JERR_BAD_SCAN_SCRIPT);
 }

@@ -3,15 +3,19 @@
 
 #include "tests/level_helpers.h"
 #include "tests/recording_host.h"
+#include "tests/support/deadline.h"
+#include "tests/support/odd_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <utility>
 
 using namespace tumblo;
+using namespace tumblo::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -259,4 +263,82 @@ TEST_F(LevelFiles, CancelledOpenChangesNothing) {
     openLevel(state, host);
     EXPECT_EQ(host.calls, (Calls{"dialog open"}));
     EXPECT_EQ(state.Board, before);
+}
+
+namespace {
+
+std::string canonicalBytes(const TLevel& level) {
+    const auto bytes = levelFileBytes(level);
+    return {bytes.begin(), bytes.end()};
+}
+
+TLevel rowOneOnly(std::string_view codes) {
+    TLevel level = TLevel::blank();
+    setRow(level, 1, codes);
+    return level;
+}
+
+} // namespace
+
+// What the player sees when the chosen name is not a level file as meant:
+// the error message, or the grid read, never a wait.
+TEST_F(LevelFiles, OutsideFilesGiveTheMessageOrTheGridAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> make; // the name to open
+        std::optional<TLevel> grid;        // nothing: "Konnte Datei nicht öffnen!"
+    };
+    const std::string canonical = canonicalBytes(DefaultLevel);
+    const Case cases[] = {
+        {"a FIFO", [&] { makeFifo(path("pipe.rlv")); return path("pipe.rlv"); }, std::nullopt},
+        {"a device", [] { return std::string("/dev/zero"); }, std::nullopt},
+        {"a link to a device",
+         [&] { linkToZeroDevice(path("zero.rlv")); return path("zero.rlv"); }, std::nullopt},
+        {"a folder",
+         [&] { fs::create_directory(path("folder.rlv")); return path("folder.rlv"); },
+         std::nullopt},
+        {"8 GB of zeros, sparse, no CR",
+         [&] { makeSparseFile(path("sparse.rlv"), 8ULL << 30); return path("sparse.rlv"); },
+         std::nullopt},
+        {"one byte over the limit, no CR",
+         [&] {
+             write("big.rlv", std::string(MaxLevelFileSize + 1, '7'));
+             return path("big.rlv");
+         },
+         std::nullopt},
+        {"at the limit, no CR",
+         [&] {
+             write("limit.rlv", std::string(MaxLevelFileSize, '7'));
+             return path("limit.rlv");
+         },
+         rowOneOnly("7777777777")},
+        {"the grid and a long tail",
+         [&] {
+             write("tail.rlv", canonical + std::string(MaxLevelFileSize - canonical.size(), 'x'));
+             return path("tail.rlv");
+         },
+         DefaultLevel},
+        {"a link to a level",
+         [&] {
+             write("level.rlv", canonical);
+             fs::create_symlink("level.rlv", path("link.rlv"));
+             return path("link.rlv");
+         },
+         DefaultLevel},
+    };
+    for (const Case& c : cases) {
+        GameState game;
+        game.Board = TLevel::blank();
+        RecordingHost player;
+        player.openAnswers.push_back(c.make());
+        withinDeadline([&] { openLevel(game, player); }, c.what);
+        if (c.grid) {
+            EXPECT_EQ(player.calls, (Calls{"dialog open", "redraw"})) << c.what;
+            EXPECT_EQ(game.Board, *c.grid) << c.what;
+        } else {
+            EXPECT_EQ(player.calls, (Calls{"dialog open", "message Fehler"})) << c.what;
+            EXPECT_EQ(player.lastMessageText, "Konnte Datei nicht öffnen!") << c.what;
+            EXPECT_EQ(game.Board, TLevel::blank()) << c.what;
+        }
+    }
 }

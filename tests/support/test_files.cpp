@@ -6,6 +6,7 @@
 #include <QColor>
 
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -29,6 +30,11 @@ TempDirectory::~TempDirectory() {
 void writeFile(const fs::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void writeJpeg(const fs::path& path, const QImage& image, int quality) {

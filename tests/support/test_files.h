@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace tumblo::test {
@@ -23,6 +24,9 @@ class TempDirectory {
 };
 
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
+
+// The whole content of a file; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
 
 // `image` as a JPEG written by libjpeg's compressor.
 void writeJpeg(const std::filesystem::path& path, const QImage& image, int quality = 90);
