@@ -1,7 +1,8 @@
 // Opens any bytes as a level file, then plays: key presses, restarts, the
 // editor with its mouse, a save and an open of what was saved.
 //
-// Input: the level file, then N action bytes, then one byte N. Each action
+// Input: the level file, then N action bytes, then one byte B with N = B
+// mod 33 (at most 32 actions keep a run short). Each action
 // byte is a key press, a restart, editor mode on or off, or a mouse press
 // whose position comes from the two action bytes after it.
 
@@ -55,7 +56,9 @@ void act(GameState& state, GameHost& host, const std::uint8_t*& action, const st
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::size_t actionCount = size == 0 ? 0 : std::min<std::size_t>(data[size - 1], size - 1);
+    constexpr std::size_t MaxActions = 32;
+    const std::size_t actionCount =
+        size == 0 ? 0 : std::min<std::size_t>(data[size - 1] % (MaxActions + 1), size - 1);
     const std::size_t fileSize = size == 0 ? 0 : size - 1 - actionCount;
     const std::string_view file(reinterpret_cast<const char*>(data), fileSize);
 

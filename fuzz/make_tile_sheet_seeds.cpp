@@ -100,10 +100,9 @@ int main(int argc, char** argv) {
         fs::create_directories(out);
 
         write(out / "sheet.jpg", sheet);
-        write(out / "grey.jpg",
-              compress(picture, {JCS_RGB, [](auto& info) {
-                                     jpeg_set_colorspace(&info, JCS_GRAYSCALE);
-                                 }}));
+        write(out / "grey.jpg", compress(picture, {JCS_RGB, [](auto& info) {
+                                                       jpeg_set_colorspace(&info, JCS_GRAYSCALE);
+                                                   }}));
         write(out / "cmyk.jpg", compress(picture, {JCS_CMYK}));
         write(out / "ycck.jpg", compress(picture, {JCS_CMYK, [](auto& info) {
                                                        jpeg_set_colorspace(&info, JCS_YCCK);
@@ -113,7 +112,8 @@ int main(int argc, char** argv) {
         write(out / "arithmetic.jpg",
               compress(picture, {JCS_RGB, [](auto& info) { info.arith_code = TRUE; }}));
         write(out / "tiny.jpg", compress(dot, {}));
-        write(out / "oversized-header.jpg", tumblo::test::withClaimedSize(compress(dot, {}), 8192, 8192));
+        write(out / "oversized-header.jpg",
+              tumblo::test::withClaimedSize(compress(dot, {}), 8192, 8192));
     } catch (const std::exception& e) {
         std::cerr << "make-tile-sheet-seeds: " << e.what() << '\n';
         return 1;

@@ -173,8 +173,7 @@ struct Replaced {
 
 // Writes `bytes` to a temporary file and renames it to `path`; `old` is the
 // file being replaced, if there is one.
-Replaced replaceByRename(const std::string& path, std::string_view bytes,
-                         const struct stat* old) {
+Replaced replaceByRename(const std::string& path, std::string_view bytes, const struct stat* old) {
     const std::string folder = folderOf(path);
     std::string temporary;
     int fd = -1;

@@ -106,8 +106,7 @@ std::optional<TLevel> loadLevelFile(const std::string& path) {
     GridExtent extent;
     for (;;) {
         const std::size_t start = bytes.size();
-        if (file.read(bytes, Chunk) == 0 ||
-            extent.take(std::string_view(bytes).substr(start))) {
+        if (file.read(bytes, Chunk) == 0 || extent.take(std::string_view(bytes).substr(start))) {
             break;
         }
         // It said it was small when it was opened, but it kept growing.

@@ -72,25 +72,25 @@ void readPicture(jpeg_decompress_struct& info, JpegPicture& picture) {
     if (!allocate(picture)) {
         ERREXIT1(&info, JERR_OUT_OF_MEMORY, 0);
     }
-    // From libjpeg's own pool, so a longjmp out of here frees it too.
-    JSAMPARRAY line = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                                info.output_width * info.output_components, 1);
+    const std::size_t stride = static_cast<std::size_t>(picture.width) * 3;
+    // CMYK comes through a line of libjpeg's own pool (a longjmp out of here
+    // frees it too); RGB rows are written straight into the picture.
+    JSAMPARRAY line = cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info),
+                                                       JPOOL_IMAGE, info.output_width * 4, 1)
+                           : nullptr;
+    const bool inverted = info.saw_Adobe_marker;
     while (info.output_scanline < info.output_height) {
-        const auto y = info.output_scanline;
+        JSAMPROW out = picture.rgb.data() + info.output_scanline * stride;
+        if (!cmyk) {
+            jpeg_read_scanlines(&info, &out, 1);
+            continue;
+        }
         jpeg_read_scanlines(&info, line, 1);
-        std::uint8_t* out = picture.rgb.data() + static_cast<std::size_t>(y) * picture.width * 3;
         for (int x = 0; x < picture.width; ++x) {
-            if (cmyk) {
-                const JSAMPLE* p = &line[0][static_cast<std::size_t>(x) * 4];
-                const bool inverted = info.saw_Adobe_marker;
-                out[3 * x] = fromCmyk(p[0], p[3], inverted);
-                out[3 * x + 1] = fromCmyk(p[1], p[3], inverted);
-                out[3 * x + 2] = fromCmyk(p[2], p[3], inverted);
-            } else {
-                out[3 * x] = line[0][3 * x];
-                out[3 * x + 1] = line[0][3 * x + 1];
-                out[3 * x + 2] = line[0][3 * x + 2];
-            }
+            const JSAMPLE* p = &line[0][static_cast<std::size_t>(x) * 4];
+            out[3 * x] = fromCmyk(p[0], p[3], inverted);
+            out[3 * x + 1] = fromCmyk(p[1], p[3], inverted);
+            out[3 * x + 2] = fromCmyk(p[2], p[3], inverted);
         }
     }
     jpeg_finish_decompress(&info);

@@ -9,20 +9,11 @@ QImage toImage(const JpegPicture& picture) {
     if (picture.width <= 0 || picture.height <= 0) {
         return {};
     }
-    // Straight into the 32-bit form: one picture's memory, not three.
-    QImage image(picture.width, picture.height, QImage::Format_RGB32);
-    // Qt gives a null image when it cannot have the memory.
-    if (image.isNull()) {
-        return {};
-    }
-    const std::uint8_t* from = picture.rgb.data();
-    for (int y = 0; y < picture.height; ++y) {
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture.width; ++x, from += 3) {
-            to[x] = qRgb(from[0], from[1], from[2]);
-        }
-    }
-    return image;
+    // Qt converts from our rows in place of a copy; its result is the one
+    // new picture, and null when there is no memory for it.
+    const QImage rgb(picture.rgb.data(), picture.width, picture.height,
+                     static_cast<qsizetype>(picture.width) * 3, QImage::Format_RGB888);
+    return rgb.convertToFormat(QImage::Format_RGB32);
 }
 
 QImage decodeJpegImage(QByteArrayView bytes) {

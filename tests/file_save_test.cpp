@@ -230,8 +230,8 @@ TEST_F(SaveTargets, HardLinkedFileIsWrittenInPlace) {
 
 TEST_F(SaveTargets, OwnerGroupAndModeOfAReplacedFileStay) {
     write("chosen.rlv", "old");
-    fs::permissions(at("chosen.rlv"), fs::perms::owner_read | fs::perms::owner_write |
-                                          fs::perms::group_read);
+    fs::permissions(at("chosen.rlv"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     // Only root can give the file to someone else; others keep their own.
     giveToPlayer("chosen.rlv");
     const struct stat before = info("chosen.rlv");

@@ -290,15 +290,30 @@ TEST_F(LevelFiles, OutsideFilesGiveTheMessageOrTheGridAtOnce) {
     };
     const std::string canonical = canonicalBytes(DefaultLevel);
     const Case cases[] = {
-        {"a FIFO", [&] { makeFifo(path("pipe.rlv")); return path("pipe.rlv"); }, std::nullopt},
+        {"a FIFO",
+         [&] {
+             makeFifo(path("pipe.rlv"));
+             return path("pipe.rlv");
+         },
+         std::nullopt},
         {"a device", [] { return std::string("/dev/zero"); }, std::nullopt},
         {"a link to a device",
-         [&] { linkToZeroDevice(path("zero.rlv")); return path("zero.rlv"); }, std::nullopt},
+         [&] {
+             linkToZeroDevice(path("zero.rlv"));
+             return path("zero.rlv");
+         },
+         std::nullopt},
         {"a folder",
-         [&] { fs::create_directory(path("folder.rlv")); return path("folder.rlv"); },
+         [&] {
+             fs::create_directory(path("folder.rlv"));
+             return path("folder.rlv");
+         },
          std::nullopt},
         {"8 GB of zeros, sparse, no CR",
-         [&] { makeSparseFile(path("sparse.rlv"), 8ULL << 30); return path("sparse.rlv"); },
+         [&] {
+             makeSparseFile(path("sparse.rlv"), 8ULL << 30);
+             return path("sparse.rlv");
+         },
          std::nullopt},
         {"one byte over the limit, no CR",
          [&] {

@@ -30,8 +30,8 @@ TileSheet loadTileSheet() {
                                        .arg(QLatin1String(TileSheetFile)));
         return sheet;
     }
-    return tileSheetFromBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()),
-                                        bytes->size()));
+    return tileSheetFromBytes(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
 }
 
 TileSheet tileSheetFromBytes(std::span<const std::uint8_t> bytes) {
