@@ -5,7 +5,7 @@
 // Usage: make-tile-sheet-seeds SHEET.jpg OUTPUT_FOLDER
 
 #include "media/jpeg_decoder.h"
-#include "tests/support/jpeg_edits.h"
+#include "media/jpeg_edits.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -112,8 +112,7 @@ int main(int argc, char** argv) {
         write(out / "arithmetic.jpg",
               compress(picture, {JCS_RGB, [](auto& info) { info.arith_code = TRUE; }}));
         write(out / "tiny.jpg", compress(dot, {}));
-        write(out / "oversized-header.jpg",
-              tumblo::test::withClaimedSize(compress(dot, {}), 8192, 8192));
+        write(out / "oversized-header.jpg", tumblo::withClaimedSize(compress(dot, {}), 8192, 8192));
     } catch (const std::exception& e) {
         std::cerr << "make-tile-sheet-seeds: " << e.what() << '\n';
         return 1;

@@ -1,5 +1,5 @@
-#include "solver/key_sequence.h"
 #include "game/level_file.h"
+#include "solver/key_sequence.h"
 #include "solver/push_runner.h"
 #include "solver/solver.h"
 

@@ -74,7 +74,7 @@ class EnvironmentVariable {
 
 class SoundEffectsTest : public ::testing::Test {
   protected:
-    TempDirectory dir;
+    WorkingTempDirectory dir;
     EnvironmentVariable driver{"SDL_AUDIODRIVER", "dummy"};
     SoundEffects sounds;
 };
@@ -191,7 +191,7 @@ TEST_F(SoundEffectsTest, OutsideFilesLeaveOnlyTheirEffectSilent) {
          true},
     };
     for (const Case& c : cases) {
-        TempDirectory folder;
+        WorkingTempDirectory folder;
         writeWav("sfx01.wav", 2000);
         c.make();
         StderrCapture captured;

@@ -1,12 +1,12 @@
 #include "ui/tile_sheet.h"
 
-#include "tests/support/jpeg_edits.h"
+#include "media/jpeg_edits.h"
 #include "tests/support/odd_files.h"
+#include "tests/support/run_program.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -47,7 +47,7 @@ TEST(TileSheetTest, FailuresGiveTheErrorBoxText) {
          jpegError.arg(JERR_IMAGE_TOO_BIG)},
     };
     for (const Case& c : cases) {
-        TempDirectory dir;
+        WorkingTempDirectory dir;
         c.prepare();
         const TileSheet sheet = loadTileSheet();
         EXPECT_EQ(sheet.error, c.text) << c.what;
@@ -56,7 +56,7 @@ TEST(TileSheetTest, FailuresGiveTheErrorBoxText) {
 }
 
 TEST(TileSheetTest, LinkToASheetLoadsIt) {
-    TempDirectory dir;
+    WorkingTempDirectory dir;
     writeJpeg("sheet.jpg", makeTiles());
     fs::create_symlink("sheet.jpg", "stones.jpg");
     const TileSheet sheet = loadTileSheet();
@@ -65,7 +65,7 @@ TEST(TileSheetTest, LinkToASheetLoadsIt) {
 }
 
 TEST(TileSheetTest, TruncatedSheetStillLoadsWhatLibjpegRecovers) {
-    TempDirectory dir;
+    WorkingTempDirectory dir;
     writeJpeg("full.jpg", makeTiles());
     std::ifstream in("full.jpg", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
@@ -77,9 +77,9 @@ TEST(TileSheetTest, TruncatedSheetStillLoadsWhatLibjpegRecovers) {
 
 // An odd width catches any mix-up of row strides between libjpeg and QImage.
 TEST(TileSheetTest, PixelsEqualWhatDjpegDecodes) {
-    TempDirectory dir;
+    WorkingTempDirectory dir;
     writeJpeg("stones.jpg", makeTiles(363, 37), 75);
-    ASSERT_EQ(std::system("djpeg -ppm -outfile ref.ppm stones.jpg"), 0);
+    ASSERT_EQ(runProgram({"djpeg", "-ppm", "-outfile", "ref.ppm", "stones.jpg"}).status, 0);
     QImage reference("ref.ppm");
     ASSERT_FALSE(reference.isNull());
 

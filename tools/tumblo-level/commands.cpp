@@ -1,13 +1,13 @@
 #include "tools/tumblo-level/commands.h"
 
-#include "tools/tumblo-level/grid_text.h"
-#include "tools/tumblo-level/key_names.h"
-#include "solver/key_sequence.h"
 #include "game/level_commands.h"
 #include "game/level_file.h"
 #include "game/moves.h"
-#include "tools/tumblo-level/printing_host.h"
+#include "solver/key_sequence.h"
 #include "solver/solver.h"
+#include "tools/tumblo-level/grid_text.h"
+#include "tools/tumblo-level/key_names.h"
+#include "tools/tumblo-level/printing_host.h"
 
 #include <charconv>
 #include <optional>

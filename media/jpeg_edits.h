@@ -1,12 +1,13 @@
 #pragma once
 
-// Byte edits of JPEG files, for pictures that lie about themselves.
+// Byte edits of JPEG files, for pictures that lie about themselves: the
+// fuzz seeds and the tests make them from pictures of ours.
 
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 
-namespace tumblo::test {
+namespace tumblo {
 
 // `jpeg` with the size in its baseline start-of-frame marker replaced; the
 // data stays as it is.
@@ -48,4 +49,4 @@ inline std::string withRepeatedFirstScan(const std::string& jpeg, std::size_t ex
     return repeated + jpeg.substr(end);
 }
 
-} // namespace tumblo::test
+} // namespace tumblo
