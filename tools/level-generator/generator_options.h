@@ -1,0 +1,49 @@
+#pragma once
+
+#include "pack/candidate.h"
+#include "pack/level_measures.h"
+
+#include <charconv>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace tumblo {
+
+// The program's exit statuses besides 0.
+inline constexpr int NothingMade = 1; // a level that cannot be made, found or measured
+inline constexpr int UsageError = 2;
+inline constexpr int FileError = 3; // a file that cannot be read or written
+
+// Enough for every level of the pack; a search that needs more is cut off.
+inline constexpr std::size_t DefaultMaxPositions = 3'000'000;
+
+// The options of a command line, and the words left once they are taken
+// out.
+struct Options {
+    std::size_t maxPositions = DefaultMaxPositions;
+    Wish wish;
+    bool table = true;
+    std::vector<std::string_view> words;
+};
+
+// Nothing when an option is unknown or its value does not read.
+std::optional<Options> parseOptions(const std::vector<std::string_view>& args);
+
+// A whole word as a number, or nothing.
+template <typename Number> std::optional<Number> parseNumber(std::string_view word) {
+    Number value{};
+    const auto end = word.data() + word.size();
+    const auto [ptr, error] = std::from_chars(word.data(), end, value);
+    if (word.empty() || error != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// COLOURS TRIPLES LEDGES TOWERS from the four words at `words`; nothing
+// when one does not read or the recipe makes no sense.
+std::optional<Recipe> parseRecipe(const std::string_view* words);
+
+} // namespace tumblo

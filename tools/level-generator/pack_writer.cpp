@@ -1,0 +1,107 @@
+#include "tools/level-generator/pack_writer.h"
+
+#include "game/level_file.h"
+#include "pack/candidate.h"
+#include "pack/level_identity.h"
+#include "pack/pack_table.h"
+#include "tools/level-generator/generator_options.h"
+
+#include <fstream>
+#include <string_view>
+#include <utility>
+
+namespace tumblo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view TableHeader =
+    "# The Tumblo level pack in playing order, series after series, with each\n"
+    "# level's measures (README, \"Designing levels\"). Written by\n"
+    "# tumblo-level-generator pack from tools/level-generator/pack-recipes.txt.\n"
+    "#\n"
+    "# par: fewest pushes; positions: positions the solver met proving it;\n"
+    "# traps: first pushes after which the level cannot be cleared / all first\n"
+    "# pushes; chain, wait: whether every shortest solution needs a chain\n"
+    "# reaction, a waiting stone.\n"
+    "#\n"
+    "# file                                       par  positions  traps  chain wait\n";
+
+} // namespace
+
+// The message for a level that was not measured.
+std::string whyNotMeasured(const Measurement& measurement) {
+    if (measurement.verdict == Verdict::unsolvable) {
+        return "cannot be cleared";
+    }
+    return "the search for " + std::string(measurement.tooBigAt) +
+           " met more positions than allowed";
+}
+
+PackWriter::PackWriter(fs::path folder, bool table, std::size_t maxPositions, std::ostream& out,
+                       std::ostream& err)
+    : folder_(std::move(folder)), table_(table), maxPositions_(maxPositions), out_(out), err_(err) {
+    rows_ << TableHeader;
+}
+
+int PackWriter::write(const std::vector<Series>& recipes) {
+    for (const Series& series : recipes) {
+        std::error_code ignored; // a folder that is not there shows when a level is written
+        fs::create_directories(folder_ / series.folder, ignored);
+        rows_ << "\n# " << series.title << '\n';
+        for (const LevelRecipe& recipe : series.levels) {
+            if (const int status = writeLevel(recipe); status != 0) {
+                return status;
+            }
+        }
+    }
+    return table_ ? writeTable() : 0;
+}
+
+int PackWriter::writeLevel(const LevelRecipe& recipe) {
+    const auto level = makeCandidate(recipe.seed, recipe.recipe);
+    if (!level) {
+        err_ << "tumblo-level-generator: " << recipe.file << ": seed " << recipe.seed
+             << " gives no still level\n";
+        return NothingMade;
+    }
+    const auto [same, isNew] = fileOfPuzzle_.emplace(puzzleKey(*level), recipe.file);
+    if (!isNew) {
+        err_ << "tumblo-level-generator: " << recipe.file << " is the same puzzle as "
+             << same->second << '\n';
+        return NothingMade;
+    }
+    const fs::path path = folder_ / recipe.file;
+    if (!saveLevelFile(path.string(), *level)) {
+        err_ << "tumblo-level-generator: cannot write " << path.string() << '\n';
+        return FileError;
+    }
+    if (!table_) {
+        return 0;
+    }
+    const Measurement measurement = measureLevel(*level, maxPositions_);
+    if (measurement.verdict != Verdict::measured) {
+        err_ << "tumblo-level-generator: " << recipe.file << ": " << whyNotMeasured(measurement)
+             << '\n';
+        return NothingMade;
+    }
+    writeTableRow(rows_, {recipe.file, measurement.measures});
+    writeTableRow(out_, {recipe.file, measurement.measures});
+    out_.flush();
+    return 0;
+}
+
+int PackWriter::writeTable() {
+    const fs::path path = folder_ / "levels.txt";
+    std::ofstream file(path, std::ios::binary);
+    file << rows_.str();
+    file.close();
+    if (!file) {
+        err_ << "tumblo-level-generator: cannot write " << path.string() << '\n';
+        return FileError;
+    }
+    return 0;
+}
+
+} // namespace tumblo
