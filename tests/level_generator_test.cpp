@@ -1,6 +1,5 @@
 #include "game/level_file.h"
 #include "pack/candidate.h"
-#include "pack/pack_recipes.h"
 #include "pack/pack_table.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_directory.h"
@@ -8,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -24,13 +23,6 @@ const fs::path PackRecipes = TUMBLO_PACK_RECIPES;
 ProgramRun generator(std::vector<std::string> args) {
     args.insert(args.begin(), TUMBLO_LEVEL_GENERATOR_EXE);
     return runProgram(args);
-}
-
-std::vector<Series> packRecipes() {
-    std::ifstream in(PackRecipes);
-    auto recipes = readPackRecipes(in);
-    EXPECT_TRUE(recipes.has_value()) << PackRecipes;
-    return recipes.value_or(std::vector<Series>{});
 }
 
 // The .rlv files under `folder`, by their paths inside it.
@@ -68,32 +60,32 @@ TEST(LevelGenerator, RemakesEveryLevelOfThePackFromItsSeed) {
     }
 }
 
-// Measuring takes far longer than making: the table is remade for the
-// first level of each series (of the first series alone in the slow
-// builds with sanitizers).
-TEST(LevelGenerator, RemakesTheTableRowsOfASample) {
-    std::ostringstream sample;
-    const auto recipes = packRecipes();
-    for (const Series& series : recipes) {
-        sample << "series " << series.folder << ' ' << series.title << '\n';
-        const LevelRecipe& first = series.levels.front();
-        const Recipe& r = first.recipe;
-        sample << fs::path(first.file).stem().string() << ' ' << first.seed << ' ' << r.colours
-               << ' ' << r.triples << ' ' << r.ledges << ' ' << r.towers << '\n';
-        if (TUMBLO_SLOW_BUILD) {
-            break;
-        }
-    }
+// The whole table is measured again, byte for byte, in the optimised build.
+// Under the sanitizers measuring takes far longer: there only the rows of
+// the first series are remade and compared.
+TEST(LevelGenerator, RemakesTheTableOfMeasures) {
     TempDirectory dir;
-    writeFile(dir.path() / "recipes.txt", sample.str());
-    const auto run = generator({"pack", dir.file("recipes.txt"), dir.file("pack")});
+    std::string recipes = PackRecipes.string();
+    if (TUMBLO_SLOW_BUILD) {
+        const std::string all = readFile(PackRecipes);
+        const auto second = all.find("\nseries ", all.find("series "));
+        writeFile(dir.path() / "recipes.txt", all.substr(0, second + 1));
+        recipes = dir.file("recipes.txt");
+    }
+    const auto run = generator({"pack", recipes, dir.file("pack")});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto remade = tableRows(readFile(dir.path() / "pack" / "levels.txt"));
-    const auto committed = tableRows(readFile(PackDir / "levels.txt"));
-    ASSERT_FALSE(remade.empty());
-    for (const auto& [file, row] : remade) {
-        ASSERT_TRUE(committed.contains(file)) << file;
-        EXPECT_EQ(row, committed.at(file));
+    const std::string remade = readFile(dir.path() / "pack" / "levels.txt");
+    const std::string committed = readFile(PackDir / "levels.txt");
+    if (!TUMBLO_SLOW_BUILD) {
+        EXPECT_EQ(remade, committed);
+        return;
+    }
+    const auto remadeRows = tableRows(remade);
+    const auto committedRows = tableRows(committed);
+    ASSERT_GE(remadeRows.size(), 20U);
+    for (const auto& [file, row] : remadeRows) {
+        ASSERT_TRUE(committedRows.contains(file)) << file;
+        EXPECT_EQ(row, committedRows.at(file));
     }
 }
 
