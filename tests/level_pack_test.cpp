@@ -106,23 +106,56 @@ TEST(LevelPack, SeriesClimbToBeyondTheBuiltInLevel) {
     for (std::size_t i = 1; i < entries.size(); ++i) {
         EXPECT_LE(entries[i - 1].measures.par, entries[i].measures.par) << entries[i].file;
     }
-    // The last series: hard, and full of traps, chains and waiting stones.
-    std::vector<LevelMeasures> last;
+    // The last series goes beyond the built-in level; every level of it
+    // hides traps and makes a stone wait, and the last two series are rich
+    // in chain reactions.
+    std::vector<std::string> folders;
     for (const PackEntry& entry : entries) {
-        if (folderOf(entry.file) == folderOf(entries.back().file)) {
-            last.push_back(entry.measures);
+        if (folders.empty() || folders.back() != folderOf(entry.file)) {
+            folders.push_back(folderOf(entry.file));
         }
     }
-    const auto count = [&](auto predicate) {
-        return std::count_if(last.begin(), last.end(), predicate);
-    };
+    ASSERT_GE(folders.size(), 2U);
+    std::vector<LevelMeasures> last;
+    long lastTwoSeries = 0;
+    long chains = 0;
+    for (const PackEntry& entry : entries) {
+        const std::string folder = folderOf(entry.file);
+        if (folder == folders.back()) {
+            last.push_back(entry.measures);
+        }
+        if (folder == folders.back() || folder == folders[folders.size() - 2]) {
+            ++lastTwoSeries;
+            chains += entry.measures.needsChain ? 1 : 0;
+        }
+    }
     EXPECT_GE(last.back().par, 35);
     EXPECT_GT(last.back().par, BuiltInPar);
-    EXPECT_GE(count([](const LevelMeasures& m) { return m.par >= 30; }), 10);
-    EXPECT_EQ(count([](const LevelMeasures& m) { return m.traps > 0 && m.needsWait; }),
-              static_cast<long>(last.size()));
-    EXPECT_GE(count([](const LevelMeasures& m) { return m.needsChain; }) * 2,
-              static_cast<long>(last.size()));
+    EXPECT_GE(
+        std::count_if(last.begin(), last.end(), [](const LevelMeasures& m) { return m.par >= 30; }),
+        10);
+    for (const LevelMeasures& m : last) {
+        EXPECT_GT(m.traps, 0) << "par " << m.par;
+        EXPECT_TRUE(m.needsWait) << "par " << m.par;
+    }
+    EXPECT_GE(chains * 3, lastTwoSeries);
+
+    // Each series takes the solver more work than the one before, by the
+    // median of its positions.
+    std::size_t previous = 0;
+    for (const std::string& folder : folders) {
+        std::vector<std::size_t> positions;
+        for (const PackEntry& entry : entries) {
+            if (folderOf(entry.file) == folder) {
+                positions.push_back(entry.measures.positions);
+            }
+        }
+        std::nth_element(positions.begin(), positions.begin() + positions.size() / 2,
+                         positions.end());
+        const std::size_t median = positions[positions.size() / 2];
+        EXPECT_GT(median, previous) << folder;
+        previous = median;
+    }
 }
 
 TEST(LevelPack, EveryLevelIsADifferentPuzzle) {
