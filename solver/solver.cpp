@@ -172,6 +172,7 @@ class Search {
     SolveResult finish(SolveStatus status) {
         result_.status = status;
         result_.states = store_.size();
+        result_.bytes = store_.bytesUsed() + open_.bytesUsed();
         return std::move(result_);
     }
 
@@ -194,6 +195,17 @@ class Search {
 };
 
 } // namespace
+
+std::size_t statesWithin(const TLevel& opened, std::size_t bytes) {
+    const TLevel start = PushRunner().settle(opened);
+    const StoneCodes codes(start);
+    const FastBoard board = codes.toFast(start);
+    const BoardPacking packing(board, StoneRuns(board), codes.count());
+    // The store, and the open list's entry with room to grow.
+    const std::size_t perState =
+        StateStore::mostBytesPerState(packing.words()) + 2 * sizeof(std::uint32_t);
+    return std::max<std::size_t>(1, bytes / perState);
+}
 
 SolveResult solve(const TLevel& opened, const SolveLimits& limits) {
     // The game's own rules settle the board as opened.

@@ -64,7 +64,7 @@ class StateStore {
     static std::size_t mostBytesPerState(std::size_t words);
 
   private:
-    static constexpr int BlockBits = 16;
+    static constexpr int BlockBits = 12;
     static constexpr std::size_t BlockStates = std::size_t{1} << BlockBits;
 
     std::uint64_t* record(std::uint32_t id) const {

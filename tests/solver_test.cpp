@@ -1,9 +1,9 @@
-#include "tools/tumblo-level/commands.h"
-#include "solver/key_sequence.h"
 #include "game/level_file.h"
 #include "game/moves.h"
+#include "solver/key_sequence.h"
 #include "solver/push_runner.h"
 #include "solver/solver.h"
+#include "tools/tumblo-level/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +202,34 @@ TEST(Solver, StopsAtTheStateLimit) {
     EXPECT_EQ(result.states, 1000U);
 }
 
+TEST(Solver, BuiltInLevelTakes32PushesUnderTheDefaultLimit) {
+    const SolveResult result =
+        solve(DefaultLevel, {statesWithin(DefaultLevel, DefaultSearchBytes)});
+    ASSERT_EQ(result.status, SolveStatus::solved);
+    EXPECT_EQ(result.pushes.size(), 32U);
+    EXPECT_TRUE(pushesClear(DefaultLevel, result.pushes));
+}
+
+// Thirty stones of fifteen codes: boards of three words instead of two.
+TLevel wideLevel() {
+    return TLevel::fromRows({"##########", "#        #", "#        #", "#        #", "#        #",
+                             "#        #", "#ab cd ef#", "#gh ij kl#", "#mn oa bc#", "#de fg hi#",
+                             "#jk lm no#", "##########"});
+}
+
+// The limit a memory budget gives must keep the search inside it, and not
+// waste most of it either.
+TEST(Solver, StateLimitKeepsTheSearchWithinItsMemory) {
+    constexpr std::size_t budget = 8 << 20;
+    for (const TLevel& level : {DefaultLevel, wideLevel()}) {
+        const SolveResult result = solve(level, {statesWithin(level, budget)});
+        ASSERT_EQ(result.status, SolveStatus::limitReached);
+        EXPECT_LE(result.bytes, budget);
+        EXPECT_GE(result.bytes, budget / 4);
+    }
+    EXPECT_LT(statesWithin(wideLevel(), budget), statesWithin(DefaultLevel, budget));
+}
+
 // The first key also settles the opened board. Here (5, 6) first holds a
 // "2" that dissolves with its neighbour, and then the "3" that falls in and
 // must be pushed: the first Space picks up the wrong stone, which the
@@ -224,10 +252,11 @@ struct CommandRun {
     std::string err;
 };
 
-CommandRun runCommand(const std::vector<std::string_view>& args) {
+CommandRun runCommand(const std::vector<std::string_view>& args,
+                      std::size_t searchBytes = DefaultSearchBytes) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runTumbloLevel(args, out, err);
+    const int status = runTumbloLevel(args, out, err, searchBytes);
     return {status, out.str(), err.str()};
 }
 
@@ -297,9 +326,10 @@ TEST_F(SolveCommand, ExitStatusTellsTheOutcome) {
         std::string out;
     };
     const std::string lone = lonePath_.string();
+    const std::string file = path_.string();
     const Case cases[] = {
         {{"solve", lone}, 1, "unsolvable\n"},
-        {{"solve", "--builtin", "--max-states", "50"}, 3, "search limit reached after 50 states\n"},
+        {{"solve", file, "--max-states", "2"}, 3, "search limit reached after 2 states\n"},
         {{"solve", "--builtin", "--max-states", "0"}, 2, ""},
         {{"solve", "--builtin", "--max-states", "x"}, 2, ""},
         {{"solve", "--builtin", "--max-states"}, 2, ""},
@@ -314,6 +344,17 @@ TEST_F(SolveCommand, ExitStatusTellsTheOutcome) {
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err.empty(), c.status != 2);
     }
+}
+
+// Without --max-states the limit comes from the memory the search may take;
+// reaching it says so on stderr.
+TEST_F(SolveCommand, StopsAtTheDefaultLimitWithAClearMessage) {
+    const CommandRun run = runCommand({"solve", "--builtin"}, 1 << 20);
+    EXPECT_EQ(run.status, 3);
+    const std::string states = std::to_string(statesWithin(DefaultLevel, 1 << 20));
+    EXPECT_EQ(run.out, "search limit reached after " + states + " states\n");
+    EXPECT_EQ(run.err, "tumblo-level: the search stopped at its default limit of " + states +
+                           " states (1 MB of memory); --max-states N sets another\n");
 }
 
 } // namespace
