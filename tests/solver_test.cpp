@@ -1,6 +1,7 @@
 #include "game/level_file.h"
 #include "game/moves.h"
 #include "solver/key_sequence.h"
+#include "solver/push_bound.h"
 #include "solver/push_runner.h"
 #include "solver/solver.h"
 #include "tools/tumblo-level/commands.h"
@@ -72,6 +73,25 @@ int plainFewestPushes(const TLevel& opened) {
         }
     }
     return -1;
+}
+
+// Along a shortest way the pushes still to come are known exactly: the
+// bound must never exceed them. Returns false where it does.
+bool boundHoldsAlong(const TLevel& opened, const std::vector<Push>& pushes) {
+    PushRunner runner;
+    TLevel board = runner.settle(opened);
+    const StoneCodes codes(board);
+    const StoneRuns runs(codes.toFast(board));
+    PushBound bound(runs, codes.count());
+    for (std::size_t i = 0; i < pushes.size(); ++i) {
+        const auto atMost = bound(codes.toFast(board));
+        if (!atMost || *atMost > static_cast<int>(pushes.size() - i)) {
+            return false;
+        }
+        runner.run(board, pushes[i]);
+        board = runner.board();
+    }
+    return true;
 }
 
 struct LevelCase {
@@ -157,15 +177,17 @@ TEST_P(SolverCases, FindsTheFewestPushesAndTheyClearTheLevel) {
 INSTANTIATE_TEST_SUITE_P(Levels, SolverCases, testing::ValuesIn(levelCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Random small levels, every third with a colour of three stones: the
-// solver's count must match the plainest search.
+// Random small levels whose first colour has two to five stones, so that
+// groups of three and more and the splits of a colour into groups all occur:
+// the solver's count must match the plainest search.
 TEST(Solver, AgreesWithAPlainSearchOnRandomLevels) {
     std::mt19937 random(20240611);
     const auto pick = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     int solvedLevels = 0;
-    for (int n = 0; n < 150; ++n) {
+    int solvedWithGroups = 0; // of four or five stones of one colour
+    for (int n = 0; n < 160; ++n) {
         TLevel level = TLevel::fromRows({"##########", "##########", "##########", "##########",
                                          "##########", "##########", "#        #", "#        #",
                                          "#        #", "#        #", "#        #", "##########"});
@@ -173,7 +195,7 @@ TEST(Solver, AgreesWithAPlainSearchOnRandomLevels) {
             level.at(pick(2, 9), pick(8, 11)) = Wall;
         }
         for (int colour = 0; colour < 3; ++colour) {
-            for (int placed = 0; placed < (colour == 0 && n % 3 == 0 ? 3 : 2);) {
+            for (int placed = 0; placed < (colour == 0 ? 2 + n % 4 : 2);) {
                 CellCode& cell = level.at(pick(2, 9), pick(7, 11));
                 if (cell == Blank) {
                     cell = static_cast<CellCode>('1' + colour);
@@ -189,11 +211,15 @@ TEST(Solver, AgreesWithAPlainSearchOnRandomLevels) {
             continue;
         }
         ++solvedLevels;
+        solvedWithGroups += n % 4 >= 2 ? 1 : 0;
         ASSERT_EQ(result.status, SolveStatus::solved);
         EXPECT_EQ(static_cast<int>(result.pushes.size()), expected);
         EXPECT_TRUE(pushesClear(level, result.pushes));
+        EXPECT_TRUE(boundHoldsAlong(level, result.pushes));
     }
-    EXPECT_GT(solvedLevels, 50); // the sample must hold real puzzles
+    // The sample must hold real puzzles.
+    EXPECT_GT(solvedLevels, 50);
+    EXPECT_GT(solvedWithGroups, 15);
 }
 
 TEST(Solver, StopsAtTheStateLimit) {
