@@ -4,97 +4,131 @@
 #include <bit>
 #include <cassert>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace tumblo {
 
-BoardPacking::BoardPacking(const FastBoard& start, const StoneRuns& runs, int stoneCodes) {
-    int stones = 0;
-    for (int index = 0; index < FastBoard::Size; ++index) {
-        const bool wall = start[index] == FastBoard::Wall;
-        walls_[index] = wall ? FastBoard::Wall : FastBoard::Empty;
-        stones += FastBoard::isStone(start[index]) ? 1 : 0;
+namespace {
+
+std::uint64_t lowBits(int count) {
+    return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+}
+
+// Overwrites `bits` bits (at most 64) from bit `offset` on.
+void writeBits(std::uint64_t* words, int offset, int bits, std::uint64_t value) {
+    const int shift = offset % 64;
+    std::uint64_t* word = words + offset / 64;
+    const std::uint64_t mask = lowBits(bits);
+    word[0] = (word[0] & ~(mask << shift)) | value << shift;
+    if (shift + bits > 64) {
+        word[1] = (word[1] & ~(mask >> (64 - shift))) | value >> (64 - shift);
     }
-    int rowBits = 0;
+}
+
+std::uint64_t readBits(const std::uint64_t* words, int offset, int bits) {
+    const int shift = offset % 64;
+    const std::uint64_t* word = words + offset / 64;
+    std::uint64_t value = word[0] >> shift;
+    if (shift + bits > 64) {
+        value |= word[1] << (64 - shift);
+    }
+    return value & lowBits(bits);
+}
+
+#ifdef __SSE2__
+// The 16 cells of a column, walls as blanks, in `bits` bits each (at most
+// 4): each step halves the lanes and doubles the bits they hold.
+std::uint64_t packedColumn(const FastBoard& board, int col, int bits) {
+    __m128i cells = _mm_load_si128(reinterpret_cast<const __m128i*>(&board.cells[col * 16]));
+    cells = _mm_andnot_si128(_mm_cmpeq_epi8(cells, _mm_set1_epi8(-1)), cells);
+    __m128i lanes = _mm_or_si128(cells, _mm_srl_epi16(cells, _mm_cvtsi32_si128(8 - bits)));
+    lanes = _mm_and_si128(lanes, _mm_set1_epi16(static_cast<short>(lowBits(2 * bits))));
+    lanes = _mm_or_si128(lanes, _mm_srl_epi32(lanes, _mm_cvtsi32_si128(16 - 2 * bits)));
+    lanes = _mm_and_si128(lanes, _mm_set1_epi32(static_cast<int>(lowBits(4 * bits))));
+    lanes = _mm_or_si128(lanes, _mm_srl_epi64(lanes, _mm_cvtsi32_si128(32 - 4 * bits)));
+    const std::uint64_t mask = lowBits(8 * bits);
+    const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(lanes)) & mask;
+    const auto high =
+        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(lanes, lanes))) & mask;
+    return low | high << (8 * bits);
+}
+#endif
+
+} // namespace
+
+BoardPacking::BoardPacking(const FastBoard& start, const StoneRuns& runs, int stoneCodes) {
+    for (int index = 0; index < FastBoard::Size; ++index) {
+        walls_[index] = start[index] == FastBoard::Wall ? FastBoard::Wall : FastBoard::Empty;
+    }
+    cellBits_ = std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(stoneCodes))));
+    int offset = 0;
     for (int col = 1; col <= Columns; ++col) {
-        int top = Rows + 1;
-        int bottom = 0;
-        for (int row = 1; row <= Rows; ++row) {
-            if (runs.number(FastBoard::index(col, row)) != StoneRuns::NoCell) {
-                top = std::min(top, row);
-                bottom = row;
+        firstField_[col] = static_cast<std::uint8_t>(fields_.size());
+        for (const StoneRuns::Run& run : runs.runs()) {
+            if (FastBoard::colOf(run.bottom) == col) {
+                fields_.push_back(
+                    {static_cast<std::uint8_t>(FastBoard::rowOf(run.bottom) - run.length + 1),
+                     run.length, static_cast<std::uint16_t>(offset)});
+                offset += run.length * cellBits_;
             }
         }
-        if (bottom != 0) {
-            const int rows = bottom - top + 1;
-            spans_.push_back({static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(top),
-                              static_cast<std::uint8_t>(rows)});
-            rowBits += rows;
-        }
     }
-    codeBits_ = std::bit_width(static_cast<unsigned>(std::max(stoneCodes - 1, 0)));
-    const int total = rowBits + stones * codeBits_;
-    words_ = std::max<std::size_t>(1, (total + 63) / 64);
+    firstField_[Columns + 1] = static_cast<std::uint8_t>(fields_.size());
+    words_ = std::max<std::size_t>(1, (offset + 63) / 64);
     assert(words_ <= MaxWords);
 }
 
-// Returns the bits written.
-int BoardPacking::writeColumn(const FastBoard& board, const Span& span, BitWriter& writer) const {
-    const unsigned stoneRows = board.stoneRows(span.col);
-    writer.put((stoneRows >> span.topRow) & ((1U << span.rows) - 1), span.rows);
-    int count = span.rows;
-    for (unsigned rows = stoneRows; rows != 0; rows &= rows - 1) {
-        const int index = FastBoard::index(span.col, std::countr_zero(rows));
-        writer.put(board[index] - 1U, codeBits_);
-        count += codeBits_;
+void BoardPacking::packColumn(const FastBoard& board, int col, std::uint64_t* out) const {
+#ifdef __SSE2__
+    if (cellBits_ <= 4) {
+        const std::uint64_t cells = packedColumn(board, col, cellBits_);
+        for (int f = firstField_[col]; f < firstField_[col + 1]; ++f) {
+            const Field& field = fields_[f];
+            const int bits = field.length * cellBits_;
+            writeBits(out, field.offset, bits,
+                      (cells >> (field.topRow * cellBits_)) & lowBits(bits));
+        }
+        return;
     }
-    return count;
-}
-
-void BoardPacking::split(const FastBoard& board, Parts& parts) const {
-    for (std::size_t span = 0; span < spans_.size(); ++span) {
-        ColumnPart& part = parts[span];
-        part.bits[0] = 0;
-        part.bits[1] = 0;
-        BitWriter writer(part.bits);
-        part.count = writeColumn(board, spans_[span], writer);
-        writer.finish(part.bits + 2);
+#endif
+    for (int f = firstField_[col]; f < firstField_[col + 1]; ++f) {
+        const Field& field = fields_[f];
+        for (int i = 0; i < field.length; ++i) {
+            writeBits(out, field.offset + i * cellBits_, cellBits_,
+                      board[FastBoard::index(col, field.topRow + i)]);
+        }
     }
 }
 
 void BoardPacking::pack(const FastBoard& board, std::uint64_t* out) const {
-    Parts parts;
-    split(board, parts);
-    pack(board, parts, 0, out);
+    std::fill(out, out + words_, 0);
+    for (int col = 1; col <= Columns; ++col) {
+        packColumn(board, col, out);
+    }
 }
 
-void BoardPacking::pack(const FastBoard& board, const Parts& unchanged, unsigned changedColumns,
-                        std::uint64_t* out) const {
-    BitWriter writer(out);
-    for (std::size_t span = 0; span < spans_.size(); ++span) {
-        if ((changedColumns >> spans_[span].col & 1U) != 0) {
-            writeColumn(board, spans_[span], writer);
-            continue;
-        }
-        const ColumnPart& part = unchanged[span];
-        if (part.count <= 64) {
-            writer.put(part.bits[0], part.count);
-        } else {
-            writer.put(part.bits[0], 64);
-            writer.put(part.bits[1], part.count - 64);
-        }
+void BoardPacking::pack(const FastBoard& board, const std::uint64_t* unchanged,
+                        unsigned changedColumns, std::uint64_t* out) const {
+    std::copy(unchanged, unchanged + words_, out);
+    for (unsigned columns = changedColumns; columns != 0; columns &= columns - 1) {
+        packColumn(board, std::countr_zero(columns), out);
     }
-    writer.finish(out + words_);
 }
 
 int BoardPacking::unpack(const std::uint64_t* in, FastBoard& board) const {
     board = walls_;
     int stones = 0;
-    BitReader reader(in);
-    for (const Span& span : spans_) {
-        const unsigned stoneRows = static_cast<unsigned>(reader.get(span.rows)) << span.topRow;
-        for (unsigned rows = stoneRows; rows != 0; rows &= rows - 1) {
-            const int index = FastBoard::index(span.col, std::countr_zero(rows));
-            board[index] = static_cast<FastBoard::Cell>(reader.get(codeBits_) + 1);
-            ++stones;
+    for (int col = 1; col <= Columns; ++col) {
+        for (int f = firstField_[col]; f < firstField_[col + 1]; ++f) {
+            const Field& field = fields_[f];
+            for (int i = 0; i < field.length; ++i) {
+                const auto cell = static_cast<FastBoard::Cell>(
+                    readBits(in, field.offset + i * cellBits_, cellBits_));
+                board[FastBoard::index(col, field.topRow + i)] = cell;
+                stones += cell != FastBoard::Empty ? 1 : 0;
+            }
         }
     }
     return stones;

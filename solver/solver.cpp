@@ -81,7 +81,6 @@ class Search {
         // All the boards first, so that the table's memory is on its way
         // into the cache while the rules run; then the lookups.
         childCount_ = 0;
-        packing_.split(board, parentParts_);
         for (const StoneRuns::Run& run : runs_.runs()) {
             for (int index = run.bottom; FastBoard::isStone(board[index]); --index) {
                 for (const int step : {FastBoard::Left, FastBoard::Right}) {
@@ -119,7 +118,7 @@ class Search {
             return;
         }
         child.move = encodeMove(index, step);
-        packing_.pack(child.board, parentParts_, outcome.columns, child.key.data());
+        packing_.pack(child.board, store_.board(id), outcome.columns, child.key.data());
         child.hash = store_.hash(child.key.data());
         store_.prefetchSlot(child.hash);
     }
@@ -187,7 +186,6 @@ class Search {
     std::vector<std::uint64_t> key_;
     std::vector<Child> children_;
     std::size_t childCount_ = 0;
-    BoardPacking::Parts parentParts_;
     int bestPushes_ = INT_MAX;
     std::uint32_t bestParent_ = 0;
     Push bestLast_;

@@ -236,11 +236,12 @@ TEST(Solver, BuiltInLevelTakes32PushesUnderTheDefaultLimit) {
     EXPECT_TRUE(pushesClear(DefaultLevel, result.pushes));
 }
 
-// Thirty stones of fifteen codes: boards of three words instead of two.
+// Forty-two stones of twenty-one codes: boards of five words instead of
+// three, and five bits a cell.
 TLevel wideLevel() {
-    return TLevel::fromRows({"##########", "#        #", "#        #", "#        #", "#        #",
-                             "#        #", "#ab cd ef#", "#gh ij kl#", "#mn oa bc#", "#de fg hi#",
-                             "#jk lm no#", "##########"});
+    return TLevel::fromRows({"##########", "#        #", "#        #", "#        #", "#ab cd ef#",
+                             "#gh ij kl#", "#mn op qr#", "#st ua bc#", "#de fg hi#", "#jk lm no#",
+                             "#pq rs tu#", "##########"});
 }
 
 // The limit a memory budget gives must keep the search inside it, and not
