@@ -16,27 +16,6 @@ std::uint64_t lowBits(int count) {
     return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
 }
 
-// Overwrites `bits` bits (at most 64) from bit `offset` on.
-void writeBits(std::uint64_t* words, int offset, int bits, std::uint64_t value) {
-    const int shift = offset % 64;
-    std::uint64_t* word = words + offset / 64;
-    const std::uint64_t mask = lowBits(bits);
-    word[0] = (word[0] & ~(mask << shift)) | value << shift;
-    if (shift + bits > 64) {
-        word[1] = (word[1] & ~(mask >> (64 - shift))) | value >> (64 - shift);
-    }
-}
-
-std::uint64_t readBits(const std::uint64_t* words, int offset, int bits) {
-    const int shift = offset % 64;
-    const std::uint64_t* word = words + offset / 64;
-    std::uint64_t value = word[0] >> shift;
-    if (shift + bits > 64) {
-        value |= word[1] << (64 - shift);
-    }
-    return value & lowBits(bits);
-}
-
 #ifdef __SSE2__
 // The 16 cells of a column, walls as blanks, in `bits` bits each (at most
 // 4): each step halves the lanes and doubles the bits they hold.
@@ -63,15 +42,29 @@ BoardPacking::BoardPacking(const FastBoard& start, const StoneRuns& runs, int st
         walls_[index] = start[index] == FastBoard::Wall ? FastBoard::Wall : FastBoard::Empty;
     }
     cellBits_ = std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(stoneCodes))));
+    // A field holds at most 64 bits: a long run of wide cells takes two.
+    const int mostCells = 64 / cellBits_;
     int offset = 0;
     for (int col = 1; col <= Columns; ++col) {
         firstField_[col] = static_cast<std::uint8_t>(fields_.size());
         for (const StoneRuns::Run& run : runs.runs()) {
-            if (FastBoard::colOf(run.bottom) == col) {
-                fields_.push_back(
-                    {static_cast<std::uint8_t>(FastBoard::rowOf(run.bottom) - run.length + 1),
-                     run.length, static_cast<std::uint16_t>(offset)});
-                offset += run.length * cellBits_;
+            if (FastBoard::colOf(run.bottom) != col) {
+                continue;
+            }
+            const int top = FastBoard::rowOf(run.bottom) - run.length + 1;
+            for (int row = top; row < top + run.length; row += mostCells) {
+                const int length = std::min(mostCells, top + run.length - row);
+                const int bits = length * cellBits_;
+                Field field{};
+                field.mask = lowBits(bits);
+                field.topRow = static_cast<std::uint8_t>(row);
+                field.length = static_cast<std::uint8_t>(length);
+                field.word = static_cast<std::uint8_t>(offset / 64);
+                field.shift = static_cast<std::uint8_t>(offset % 64);
+                field.inWord = field.mask << field.shift;
+                field.inNext = field.shift + bits > 64 ? field.mask >> (64 - field.shift) : 0;
+                fields_.push_back(field);
+                offset += bits;
             }
         }
     }
@@ -80,25 +73,39 @@ BoardPacking::BoardPacking(const FastBoard& start, const StoneRuns& runs, int st
     assert(words_ <= MaxWords);
 }
 
+std::uint64_t BoardPacking::readField(const std::uint64_t* in, const Field& field) {
+    std::uint64_t value = (in[field.word] & field.inWord) >> field.shift;
+    if (field.inNext != 0) {
+        value |= (in[field.word + 1] & field.inNext) << (64 - field.shift);
+    }
+    return value;
+}
+
+void BoardPacking::writeField(std::uint64_t* out, const Field& field, std::uint64_t value) {
+    out[field.word] = (out[field.word] & ~field.inWord) | value << field.shift;
+    if (field.inNext != 0) {
+        out[field.word + 1] = (out[field.word + 1] & ~field.inNext) | value >> (64 - field.shift);
+    }
+}
+
 void BoardPacking::packColumn(const FastBoard& board, int col, std::uint64_t* out) const {
 #ifdef __SSE2__
     if (cellBits_ <= 4) {
         const std::uint64_t cells = packedColumn(board, col, cellBits_);
         for (int f = firstField_[col]; f < firstField_[col + 1]; ++f) {
             const Field& field = fields_[f];
-            const int bits = field.length * cellBits_;
-            writeBits(out, field.offset, bits,
-                      (cells >> (field.topRow * cellBits_)) & lowBits(bits));
+            writeField(out, field, (cells >> (field.topRow * cellBits_)) & field.mask);
         }
         return;
     }
 #endif
     for (int f = firstField_[col]; f < firstField_[col + 1]; ++f) {
         const Field& field = fields_[f];
-        for (int i = 0; i < field.length; ++i) {
-            writeBits(out, field.offset + i * cellBits_, cellBits_,
-                      board[FastBoard::index(col, field.topRow + i)]);
+        std::uint64_t value = 0;
+        for (int i = field.length - 1; i >= 0; --i) {
+            value = value << cellBits_ | board[FastBoard::index(col, field.topRow + i)];
         }
+        writeField(out, field, value);
     }
 }
 
@@ -120,14 +127,17 @@ void BoardPacking::pack(const FastBoard& board, const std::uint64_t* unchanged,
 int BoardPacking::unpack(const std::uint64_t* in, FastBoard& board) const {
     board = walls_;
     int stones = 0;
+    const std::uint64_t cellMask = lowBits(cellBits_);
     for (int col = 1; col <= Columns; ++col) {
         for (int f = firstField_[col]; f < firstField_[col + 1]; ++f) {
             const Field& field = fields_[f];
-            for (int i = 0; i < field.length; ++i) {
-                const auto cell = static_cast<FastBoard::Cell>(
-                    readBits(in, field.offset + i * cellBits_, cellBits_));
-                board[FastBoard::index(col, field.topRow + i)] = cell;
+            // Cells past the last stone stay blank.
+            std::uint64_t value = readField(in, field);
+            for (int index = FastBoard::index(col, field.topRow); value != 0; ++index) {
+                const auto cell = static_cast<FastBoard::Cell>(value & cellMask);
+                board[index] = cell;
                 stones += cell != FastBoard::Empty ? 1 : 0;
+                value >>= cellBits_;
             }
         }
     }

@@ -36,11 +36,20 @@ class BoardPacking {
     int unpack(const std::uint64_t* in, FastBoard& board) const;
 
   private:
+    // A run's cells, its top cell in the lowest bits, at bits
+    // [shift, shift + length * cellBits) of the key from word `word` on.
     struct Field {
+        std::uint64_t mask;   // as many ones as the field has bits
+        std::uint64_t inWord; // mask << shift
+        std::uint64_t inNext; // the field's bits in word + 1, if any
         std::uint8_t topRow;
         std::uint8_t length;
-        std::uint16_t offset; // the bit its top cell starts at
+        std::uint8_t word;
+        std::uint8_t shift;
     };
+
+    static std::uint64_t readField(const std::uint64_t* in, const Field& field);
+    static void writeField(std::uint64_t* out, const Field& field, std::uint64_t value);
 
     void packColumn(const FastBoard& board, int col, std::uint64_t* out) const;
 

@@ -17,10 +17,10 @@ namespace {
 
 using Words = std::array<std::uint64_t, BoardPacking::MaxWords>;
 
-// Random boards with up to 30 codes: up to 15 take four bits a cell at
-// most, more take five.
+// Random boards with up to 40 codes: up to 15 take four bits a cell at
+// most, more take five or six; with six a long run needs two fields.
 TEST(BoardPacking, UnpacksWhatItPackedAndRepacksPushesLikeNewBoards) {
-    RandomBoards boards(3, 30);
+    RandomBoards boards(3, 40);
     int wide = 0; // boards with more than 15 codes
     for (int n = 0; n < 3000; ++n) {
         const TLevel start = PushRunner().settle(boards.next());
@@ -58,7 +58,7 @@ TEST(BoardPacking, UnpacksWhatItPackedAndRepacksPushesLikeNewBoards) {
             }
         }
     }
-    EXPECT_GT(wide, 300);
+    EXPECT_GT(wide, 1000);
 }
 
 } // namespace

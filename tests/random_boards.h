@@ -8,8 +8,8 @@
 namespace tumblo {
 
 // Boards of every kind: framed or open at the edges, few or many walls, one
-// stone code up to `mostCodes` ("1".."8", then "a".."z"), and now and then
-// codes outside those.
+// stone code up to `mostCodes` ("1".."8", then "a".."z", then "A".."Z"), and
+// now and then codes outside those.
 class RandomBoards {
   public:
     RandomBoards(unsigned seed, int mostCodes) : random_(seed), mostCodes_(mostCodes) {}
@@ -21,7 +21,9 @@ class RandomBoards {
         std::vector<CellCode> codes;
         const int count = pick(1, mostCodes_);
         for (int i = 0; i < count; ++i) {
-            codes.push_back(static_cast<CellCode>(i < 8 ? '1' + i : 'a' + i - 8));
+            codes.push_back(static_cast<CellCode>(i < 8    ? '1' + i
+                                                  : i < 34 ? 'a' + i - 8
+                                                           : 'A' + i - 34));
         }
         if (chance(0.1)) {
             codes.push_back(0);
