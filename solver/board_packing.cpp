@@ -17,21 +17,21 @@ std::uint64_t lowBits(int count) {
 }
 
 #ifdef __SSE2__
-// The 16 cells of a column, walls as blanks, in `bits` bits each (at most
+// The 16 cells of a column, walls as blanks, in `Bits` bits each (at most
 // 4): each step halves the lanes and doubles the bits they hold.
-std::uint64_t packedColumn(const FastBoard& board, int col, int bits) {
+template <int Bits> std::uint64_t packedColumn(const FastBoard& board, int col) {
     __m128i cells = _mm_load_si128(reinterpret_cast<const __m128i*>(&board.cells[col * 16]));
     cells = _mm_andnot_si128(_mm_cmpeq_epi8(cells, _mm_set1_epi8(-1)), cells);
-    __m128i lanes = _mm_or_si128(cells, _mm_srl_epi16(cells, _mm_cvtsi32_si128(8 - bits)));
-    lanes = _mm_and_si128(lanes, _mm_set1_epi16(static_cast<short>(lowBits(2 * bits))));
-    lanes = _mm_or_si128(lanes, _mm_srl_epi32(lanes, _mm_cvtsi32_si128(16 - 2 * bits)));
-    lanes = _mm_and_si128(lanes, _mm_set1_epi32(static_cast<int>(lowBits(4 * bits))));
-    lanes = _mm_or_si128(lanes, _mm_srl_epi64(lanes, _mm_cvtsi32_si128(32 - 4 * bits)));
-    const std::uint64_t mask = lowBits(8 * bits);
+    __m128i lanes = _mm_or_si128(cells, _mm_srli_epi16(cells, 8 - Bits));
+    lanes = _mm_and_si128(lanes, _mm_set1_epi16((1 << 2 * Bits) - 1));
+    lanes = _mm_or_si128(lanes, _mm_srli_epi32(lanes, 16 - 2 * Bits));
+    lanes = _mm_and_si128(lanes, _mm_set1_epi32((1 << 4 * Bits) - 1));
+    lanes = _mm_or_si128(lanes, _mm_srli_epi64(lanes, 32 - 4 * Bits));
+    constexpr std::uint64_t mask = (std::uint64_t{1} << 8 * Bits) - 1;
     const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(lanes)) & mask;
     const auto high =
         static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(lanes, lanes))) & mask;
-    return low | high << (8 * bits);
+    return low | high << (8 * Bits);
 }
 #endif
 
@@ -88,40 +88,59 @@ void BoardPacking::writeField(std::uint64_t* out, const Field& field, std::uint6
     }
 }
 
-void BoardPacking::packColumn(const FastBoard& board, int col, std::uint64_t* out) const {
 #ifdef __SSE2__
-    if (cellBits_ <= 4) {
-        const std::uint64_t cells = packedColumn(board, col, cellBits_);
+template <int Bits>
+void BoardPacking::packColumnsOf(const FastBoard& board, unsigned columns,
+                                 std::uint64_t* out) const {
+    for (; columns != 0; columns &= columns - 1) {
+        const int col = std::countr_zero(columns);
+        const std::uint64_t cells = packedColumn<Bits>(board, col);
         for (int f = firstField_[col]; f < firstField_[col + 1]; ++f) {
             const Field& field = fields_[f];
-            writeField(out, field, (cells >> (field.topRow * cellBits_)) & field.mask);
+            writeField(out, field, (cells >> (field.topRow * Bits)) & field.mask);
         }
-        return;
+    }
+}
+#endif
+
+void BoardPacking::packColumns(const FastBoard& board, unsigned columns, std::uint64_t* out) const {
+#ifdef __SSE2__
+    switch (cellBits_) {
+    case 1:
+        return packColumnsOf<1>(board, columns, out);
+    case 2:
+        return packColumnsOf<2>(board, columns, out);
+    case 3:
+        return packColumnsOf<3>(board, columns, out);
+    case 4:
+        return packColumnsOf<4>(board, columns, out);
+    default:
+        break;
     }
 #endif
-    for (int f = firstField_[col]; f < firstField_[col + 1]; ++f) {
-        const Field& field = fields_[f];
-        std::uint64_t value = 0;
-        for (int i = field.length - 1; i >= 0; --i) {
-            value = value << cellBits_ | board[FastBoard::index(col, field.topRow + i)];
+    // Cell by cell: wide cells, or no vectors.
+    for (; columns != 0; columns &= columns - 1) {
+        const int col = std::countr_zero(columns);
+        for (int f = firstField_[col]; f < firstField_[col + 1]; ++f) {
+            const Field& field = fields_[f];
+            std::uint64_t value = 0;
+            for (int i = field.length - 1; i >= 0; --i) {
+                value = value << cellBits_ | board[FastBoard::index(col, field.topRow + i)];
+            }
+            writeField(out, field, value);
         }
-        writeField(out, field, value);
     }
 }
 
 void BoardPacking::pack(const FastBoard& board, std::uint64_t* out) const {
     std::fill(out, out + words_, 0);
-    for (int col = 1; col <= Columns; ++col) {
-        packColumn(board, col, out);
-    }
+    packColumns(board, (2U << Columns) - 2, out);
 }
 
 void BoardPacking::pack(const FastBoard& board, const std::uint64_t* unchanged,
                         unsigned changedColumns, std::uint64_t* out) const {
     std::copy(unchanged, unchanged + words_, out);
-    for (unsigned columns = changedColumns; columns != 0; columns &= columns - 1) {
-        packColumn(board, std::countr_zero(columns), out);
-    }
+    packColumns(board, changedColumns, out);
 }
 
 int BoardPacking::unpack(const std::uint64_t* in, FastBoard& board) const {

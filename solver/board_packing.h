@@ -51,7 +51,10 @@ class BoardPacking {
     static std::uint64_t readField(const std::uint64_t* in, const Field& field);
     static void writeField(std::uint64_t* out, const Field& field, std::uint64_t value);
 
-    void packColumn(const FastBoard& board, int col, std::uint64_t* out) const;
+    // Rewrites the fields of the columns in `columns` (bit c: column c).
+    void packColumns(const FastBoard& board, unsigned columns, std::uint64_t* out) const;
+    template <int Bits>
+    void packColumnsOf(const FastBoard& board, unsigned columns, std::uint64_t* out) const;
 
     std::vector<Field> fields_;                 // column after column, top to bottom
     std::uint8_t firstField_[Columns + 2] = {}; // the fields of column c: [first[c], first[c + 1])
