@@ -1,10 +1,10 @@
 #include "about/about_box.h"
 
 #include "about/bevel_panel.h"
-#include "media/game_font.h"
 #include "about/glyph_icon.h"
-#include "media/jpeg_image.h"
 #include "about/year_insertion.h"
+#include "media/game_font.h"
+#include "media/jpeg_image.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -6,7 +6,7 @@
 #include <jpeglib.h>
 #include <stdexcept>
 
-namespace assets {
+namespace tumblo {
 
 namespace {
 
@@ -56,4 +56,4 @@ void writeJpeg(const QImage& image, const std::filesystem::path& file, int quali
         throw std::runtime_error("cannot write " + file.string());
 }
 
-} // namespace assets
+} // namespace tumblo

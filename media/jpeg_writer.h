@@ -3,10 +3,10 @@
 #include <QImage>
 #include <filesystem>
 
-namespace assets {
+namespace tumblo {
 
 // Writes a baseline YCbCr JPEG through libjpeg. Throws std::runtime_error
 // when the file cannot be written.
 void writeJpeg(const QImage& image, const std::filesystem::path& file, int quality);
 
-} // namespace assets
+} // namespace tumblo

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace assets {
+namespace tumblo {
 
 namespace {
 
@@ -35,8 +35,8 @@ void writeWav(const std::vector<double>& samples, const std::filesystem::path& f
     putU32(bytes, 16);
     putU16(bytes, 1); // PCM
     putU16(bytes, channels);
-    putU32(bytes, kSampleRate);
-    putU32(bytes, kSampleRate * blockAlign);
+    putU32(bytes, SampleRate);
+    putU32(bytes, SampleRate * blockAlign);
     putU16(bytes, blockAlign);
     putU16(bytes, bitsPerSample);
     bytes += "data";
@@ -53,4 +53,4 @@ void writeWav(const std::vector<double>& samples, const std::filesystem::path& f
         throw std::runtime_error("cannot write " + file.string());
 }
 
-} // namespace assets
+} // namespace tumblo

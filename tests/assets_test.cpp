@@ -1,6 +1,10 @@
 // Checks that the committed assets are exactly what tools/make-assets draws
 // and synthesises, and that they have the shape the game relies on.
 
+#include "game/geometry.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_directory.h"
+
 #include <QImage>
 #include <QString>
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <jpeglib.h>
+#include <memory>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -23,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kCommitted = COMMITTED_ASSETS_DIR;
+const fs::path Committed = COMMITTED_ASSETS_DIR;
 
 std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -32,9 +37,11 @@ std::string readBytes(const fs::path& file) {
 
 std::set<std::string> filesBelow(const fs::path& root) {
     std::set<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(root))
-        if (entry.is_regular_file())
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) {
             names.insert(fs::relative(entry.path(), root).generic_string());
+        }
+    }
     return names;
 }
 
@@ -80,8 +87,9 @@ Jpeg decodeJpeg(const fs::path& file) {
 
 std::uint32_t le32(const std::string& b, std::size_t at) {
     std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i) {
         v |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])) << (8 * i);
+    }
     return v;
 }
 
@@ -92,8 +100,9 @@ std::uint16_t le16(const std::string& b, std::size_t at) {
 
 std::vector<int> pcmSamples(const std::string& wav) {
     std::vector<int> samples;
-    for (std::size_t at = 44; at + 1 < wav.size(); at += 2)
+    for (std::size_t at = 44; at + 1 < wav.size(); at += 2) {
         samples.push_back(static_cast<std::int16_t>(le16(wav, at)));
+    }
     return samples;
 }
 
@@ -103,22 +112,20 @@ std::vector<int> pcmSamples(const std::string& wav) {
 class Assets : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        std::string pattern = (fs::temp_directory_path() / "tumblo-assets-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        generated = pattern;
-        const std::string command =
-            "'" + std::string(MAKE_ASSETS_EXE) + "' '" + generated.string() + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        folder = std::make_unique<tumblo::test::TempDirectory>();
+        generated = folder->path();
+        const tumblo::test::ProgramRun run =
+            tumblo::test::runProgram({MAKE_ASSETS_EXE, generated.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
     }
 
-    static void TearDownTestSuite() {
-        std::error_code ignored;
-        fs::remove_all(generated, ignored);
-    }
+    static void TearDownTestSuite() { folder.reset(); }
 
+    static std::unique_ptr<tumblo::test::TempDirectory> folder;
     static fs::path generated;
 };
 
+std::unique_ptr<tumblo::test::TempDirectory> Assets::folder;
 fs::path Assets::generated;
 
 TEST_F(Assets, CommittedFilesAreExactlyTheGeneratorsOutput) {
@@ -139,13 +146,14 @@ TEST_F(Assets, CommittedFilesAreExactlyTheGeneratorsOutput) {
     ASSERT_EQ(filesBelow(generated), expected);
     // The level pack in levels/ comes from the level generator and has a
     // test of its own.
-    std::set<std::string> committed = filesBelow(kCommitted);
+    std::set<std::string> committed = filesBelow(Committed);
     std::erase_if(committed, [](const std::string& name) { return name.starts_with("levels/"); });
     ASSERT_EQ(committed, expected);
 
-    for (const std::string& name : expected)
-        EXPECT_TRUE(readBytes(kCommitted / name) == readBytes(generated / name))
+    for (const std::string& name : expected) {
+        EXPECT_TRUE(readBytes(Committed / name) == readBytes(generated / name))
             << name << " differs from the generator's output; rerun make-assets";
+    }
 }
 
 TEST_F(Assets, PicturesAreFullColourJpegsOfTheRightSize) {
@@ -166,19 +174,19 @@ TEST_F(Assets, PicturesAreFullColourJpegsOfTheRightSize) {
 
 // ---- Tile sheet ----------------------------------------------------------
 
-constexpr int kTile = 36;
-constexpr int kTiles = 10;
+using tumblo::CellSize;
+constexpr int Tiles = 10;
 
 struct Tile {
     std::vector<double> r, g, b, luma;
 };
 
 std::vector<Tile> splitTiles(const Jpeg& sheet) {
-    std::vector<Tile> tiles(kTiles);
-    for (int y = 0; y < kTile; ++y) {
+    std::vector<Tile> tiles(Tiles);
+    for (int y = 0; y < CellSize; ++y) {
         for (int x = 0; x < sheet.width; ++x) {
             const unsigned char* p = &sheet.rgb[3u * static_cast<std::size_t>(y * sheet.width + x)];
-            Tile& t = tiles[static_cast<std::size_t>(x / kTile)];
+            Tile& t = tiles[static_cast<std::size_t>(x / CellSize)];
             t.r.push_back(p[0]);
             t.g.push_back(p[1]);
             t.b.push_back(p[2]);
@@ -190,8 +198,9 @@ std::vector<Tile> splitTiles(const Jpeg& sheet) {
 
 double mean(const std::vector<double>& v) {
     double sum = 0;
-    for (const double x : v)
+    for (const double x : v) {
         sum += x;
+    }
     return sum / static_cast<double>(v.size());
 }
 
@@ -214,12 +223,15 @@ double dominantColourDistance(const Tile& a, const Tile& b) {
 std::vector<bool> symbolMask(const Tile& t) {
     constexpr int lo = 8, hi = 28; // the middle of the stone, where symbols sit
     std::vector<double> deviation;
-    for (int y = lo; y < hi; ++y)
-        for (int x = lo; x < hi; ++x)
-            deviation.push_back(t.luma[static_cast<std::size_t>(y * kTile + x)]);
+    for (int y = lo; y < hi; ++y) {
+        for (int x = lo; x < hi; ++x) {
+            deviation.push_back(t.luma[static_cast<std::size_t>(y * CellSize + x)]);
+        }
+    }
     const double body = median(deviation);
-    for (double& d : deviation)
+    for (double& d : deviation) {
         d -= body;
+    }
 
     const double brightest = *std::max_element(deviation.begin(), deviation.end());
     const double darkest = *std::min_element(deviation.begin(), deviation.end());
@@ -248,25 +260,30 @@ double symbolDifference(const Tile& a, const Tile& b) {
 
 TEST_F(Assets, AllTenTilesHaveClearlyDifferentColours) {
     const std::vector<Tile> tiles = splitTiles(decodeJpeg(generated / "stones.jpg"));
-    for (int i = 0; i < kTiles; ++i)
-        for (int j = i + 1; j < kTiles; ++j)
+    for (int i = 0; i < Tiles; ++i) {
+        for (int j = i + 1; j < Tiles; ++j) {
             EXPECT_GT(dominantColourDistance(tiles[i], tiles[j]), 50.0)
                 << "tiles " << i << ", " << j;
+        }
+    }
 }
 
 // Identical symbols on different colours score about 0.05 here; disc and
 // diamond, the closest pair of shapes, about 0.4.
 TEST_F(Assets, StoneSymbolsDifferInGreyscale) {
     const std::vector<Tile> tiles = splitTiles(decodeJpeg(generated / "stones.jpg"));
-    for (int i = 2; i < kTiles; ++i)
-        for (int j = i + 1; j < kTiles; ++j)
+    for (int i = 2; i < Tiles; ++i) {
+        for (int j = i + 1; j < Tiles; ++j) {
             EXPECT_GT(symbolDifference(tiles[i], tiles[j]), 0.2) << "stones " << i << ", " << j;
+        }
+    }
 }
 
 TEST_F(Assets, EmptyCellIsDarkerThanEveryStone) {
     const std::vector<Tile> tiles = splitTiles(decodeJpeg(generated / "stones.jpg"));
-    for (int i = 2; i < kTiles; ++i)
+    for (int i = 2; i < Tiles; ++i) {
         EXPECT_LT(mean(tiles[1].luma) + 30.0, mean(tiles[i].luma)) << "stone " << i;
+    }
 }
 
 // ---- Sounds --------------------------------------------------------------
@@ -347,8 +364,9 @@ TEST_F(Assets, GlyphsHaveAColouredAndAGreyedHalf) {
             for (int x = 0; x < 16; ++x) {
                 const QColor left = QColor::fromRgba(strip.pixel(x, y));
                 const QColor right = QColor::fromRgba(strip.pixel(x + 16, y));
-                if (left.alpha() > 128 && left.hsvSaturation() > 80)
+                if (left.alpha() > 128 && left.hsvSaturation() > 80) {
                     ++colouredLeft;
+                }
                 if (right.alpha() > 0) {
                     ++visibleRight;
                     EXPECT_EQ(right.hsvSaturation(), 0)

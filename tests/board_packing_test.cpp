@@ -1,10 +1,10 @@
 // Packed boards: every board comes back whole, and a push repacked from the
 // board it started from packs as the board packed from scratch.
 
-#include "random_boards.h"
 #include "solver/board_packing.h"
 #include "solver/fast_rules.h"
 #include "solver/push_runner.h"
+#include "tests/random_boards.h"
 
 #include <gtest/gtest.h>
 

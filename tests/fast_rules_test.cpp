@@ -2,9 +2,9 @@
 
 #include "game/moves.h"
 #include "game/rules.h"
-#include "level_helpers.h"
-#include "random_boards.h"
 #include "solver/fast_rules.h"
+#include "tests/level_helpers.h"
+#include "tests/random_boards.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 
 #include "ui/german.h"
 #include "ui/program_dir.h"
-#include "tests/support/qt_app.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -10,16 +9,10 @@
 #include <gtest/gtest.h>
 
 using namespace tumblo;
-using namespace tumblo::test;
 
 namespace {
 
-class FormDialogsTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() { ensureApplication(); }
-};
-
-TEST_F(FormDialogsTest, CloseQuestionHasGermanOkAndCancelWithEscapeCancelling) {
+TEST(FormDialogsTest, CloseQuestionHasGermanOkAndCancelWithEscapeCancelling) {
     const auto box =
         makeMessageBox(nullptr, "Hiermit beenden Sie das Programm!", "Beenden",
                        QMessageBox::Information, QMessageBox::Ok | QMessageBox::Cancel);
@@ -33,7 +26,7 @@ TEST_F(FormDialogsTest, CloseQuestionHasGermanOkAndCancelWithEscapeCancelling) {
     EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Ok));
 }
 
-TEST_F(FormDialogsTest, MessagesHaveOnlyOk) {
+TEST(FormDialogsTest, MessagesHaveOnlyOk) {
     const auto box = makeMessageBox(nullptr, "<b>Konnte Datei nicht öffnen!</b>", "Fehler",
                                     QMessageBox::Critical, QMessageBox::Ok);
     ASSERT_EQ(box->buttons().size(), 1);
@@ -42,7 +35,7 @@ TEST_F(FormDialogsTest, MessagesHaveOnlyOk) {
     EXPECT_EQ(box->textFormat(), Qt::PlainText) << "texts are shown as they are";
 }
 
-TEST_F(FormDialogsTest, QtSpeaksGermanOnceTheTranslationIsInstalled) {
+TEST(FormDialogsTest, QtSpeaksGermanOnceTheTranslationIsInstalled) {
     installGermanTranslation();
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "Datei&name:");

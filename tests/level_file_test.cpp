@@ -3,16 +3,20 @@
 
 #include "tests/level_helpers.h"
 #include "tests/recording_host.h"
+#include "tests/support/deadline.h"
+#include "tests/support/odd_files.h"
+#include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
-#include <sstream>
 #include <utility>
 
 using namespace tumblo;
+using namespace tumblo::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,9 +29,8 @@ TLevel filled() {
 }
 
 TLevel readFrom(const std::string& bytes) {
-    std::istringstream in(bytes);
     TLevel level = filled();
-    readLevel(in, level);
+    readLevel(bytes, level);
     return level;
 }
 
@@ -115,36 +118,22 @@ namespace {
 
 class LevelFiles : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("tumblo-files-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
+    std::string path(const std::string& name) const { return dir_.file(name); }
     void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        test::writeFile(dir_.path() / name, bytes);
     }
-
-    std::string read(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string read(const std::string& name) const { return test::readFile(dir_.path() / name); }
 
     std::vector<std::string> folderContents() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) {
+        for (const auto& entry : fs::directory_iterator(dir_.path())) {
             names.push_back(entry.path().filename().string());
         }
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    fs::path dir_;
+    test::TempDirectory dir_;
     GameState state;
     RecordingHost host;
 };
@@ -184,7 +173,7 @@ TEST_F(LevelFiles, SaveReplacesAnOldFileKeepingItsPermissions) {
 
 TEST_F(LevelFiles, FailedSaveSaysSoAndLeavesNothingBehind) {
     // A folder under the target's name cannot be replaced by a file.
-    fs::create_directory(dir_ / "taken.rlv");
+    fs::create_directory(dir_.path() / "taken.rlv");
     write("taken.rlv/inside", "keep me");
     host.saveAnswers.push_back(path("taken.rlv"));
     host.saveAnswers.push_back(path("no-such-folder/level.rlv"));
@@ -193,7 +182,7 @@ TEST_F(LevelFiles, FailedSaveSaysSoAndLeavesNothingBehind) {
 
     EXPECT_EQ(host.calls,
               (Calls{"dialog save", "message Fehler", "dialog save", "message Fehler"}));
-    EXPECT_EQ(host.lastMessageText, "Konnte Datei nicht speichern!");
+    EXPECT_EQ(host.lastMessageText, "Konnte Datei nicht speichern!\nDer Ordner existiert nicht.");
     EXPECT_EQ(host.lastMessageIcon, MessageIcon::error);
     EXPECT_EQ(read("taken.rlv/inside"), "keep me");
     EXPECT_EQ(folderContents(), (std::vector<std::string>{"taken.rlv"}));
@@ -236,7 +225,7 @@ TEST_F(LevelFiles, OpenOfAnEmptyFileGivesAnEmptyBoard) {
 }
 
 TEST_F(LevelFiles, UnopenableFilesChangeNothing) {
-    fs::create_directory(dir_ / "folder.rlv");
+    fs::create_directory(dir_.path() / "folder.rlv");
     state.Board.at(3, 3) = '5';
     state.Selected = true;
     state.CursorCol = 9;
@@ -263,9 +252,95 @@ TEST_F(LevelFiles, CancelledOpenChangesNothing) {
     EXPECT_EQ(state.Board, before);
 }
 
-TEST_F(LevelFiles, HugeFileWithoutLineEndsReadsOnlyRowOne) {
-    write("huge.rlv", std::string(4 << 20, '7'));
-    const auto level = loadLevelFile(path("huge.rlv"));
-    ASSERT_TRUE(level);
-    EXPECT_EQ(countStones(*level), 10);
+namespace {
+
+std::string canonicalBytes(const TLevel& level) {
+    const auto bytes = levelFileBytes(level);
+    return {bytes.begin(), bytes.end()};
+}
+
+TLevel rowOneOnly(std::string_view codes) {
+    TLevel level = TLevel::blank();
+    setRow(level, 1, codes);
+    return level;
+}
+
+} // namespace
+
+// What the player sees when the chosen name is not a level file as meant:
+// the error message, or the grid read, never a wait.
+TEST_F(LevelFiles, OutsideFilesGiveTheMessageOrTheGridAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> make; // the name to open
+        std::optional<TLevel> grid;        // nothing: "Konnte Datei nicht öffnen!"
+    };
+    const std::string canonical = canonicalBytes(DefaultLevel);
+    const Case cases[] = {
+        {"a FIFO",
+         [&] {
+             makeFifo(path("pipe.rlv"));
+             return path("pipe.rlv");
+         },
+         std::nullopt},
+        {"a device", [] { return std::string("/dev/zero"); }, std::nullopt},
+        {"a link to a device",
+         [&] {
+             linkToZeroDevice(path("zero.rlv"));
+             return path("zero.rlv");
+         },
+         std::nullopt},
+        {"a folder",
+         [&] {
+             fs::create_directory(path("folder.rlv"));
+             return path("folder.rlv");
+         },
+         std::nullopt},
+        {"8 GB of zeros, sparse, no CR",
+         [&] {
+             makeSparseFile(path("sparse.rlv"), 8ULL << 30);
+             return path("sparse.rlv");
+         },
+         std::nullopt},
+        {"one byte over the limit, no CR",
+         [&] {
+             write("big.rlv", std::string(MaxLevelFileSize + 1, '7'));
+             return path("big.rlv");
+         },
+         std::nullopt},
+        {"at the limit, no CR",
+         [&] {
+             write("limit.rlv", std::string(MaxLevelFileSize, '7'));
+             return path("limit.rlv");
+         },
+         rowOneOnly("7777777777")},
+        {"the grid and a long tail",
+         [&] {
+             write("tail.rlv", canonical + std::string(MaxLevelFileSize - canonical.size(), 'x'));
+             return path("tail.rlv");
+         },
+         DefaultLevel},
+        {"a link to a level",
+         [&] {
+             write("level.rlv", canonical);
+             fs::create_symlink("level.rlv", path("link.rlv"));
+             return path("link.rlv");
+         },
+         DefaultLevel},
+    };
+    for (const Case& c : cases) {
+        GameState game;
+        game.Board = TLevel::blank();
+        RecordingHost player;
+        player.openAnswers.push_back(c.make());
+        withinDeadline([&] { openLevel(game, player); }, c.what);
+        if (c.grid) {
+            EXPECT_EQ(player.calls, (Calls{"dialog open", "redraw"})) << c.what;
+            EXPECT_EQ(game.Board, *c.grid) << c.what;
+        } else {
+            EXPECT_EQ(player.calls, (Calls{"dialog open", "message Fehler"})) << c.what;
+            EXPECT_EQ(player.lastMessageText, "Konnte Datei nicht öffnen!") << c.what;
+            EXPECT_EQ(game.Board, TLevel::blank()) << c.what;
+        }
+    }
 }

@@ -1,7 +1,6 @@
 #include "ui/main_form.h"
 
 #include "tests/support/board_check.h"
-#include "tests/support/qt_app.h"
 #include "tests/support/stub_dialogs.h"
 #include "tests/support/test_files.h"
 
@@ -63,8 +62,6 @@ class PaintCounter : public QObject {
 
 class MainFormTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { ensureApplication(); }
-
     void SetUp() override {
         writeJpeg("stones.jpg", makeTiles());
         for (const char* name : {"sfx01.wav", "sfx02.wav", "sfx03.wav"}) {
@@ -100,7 +97,7 @@ class MainFormTest : public ::testing::Test {
 
     QRgb buttonFace() const { return form->palette().color(QPalette::Button).rgb(); }
 
-    TempDirectory dir;
+    WorkingTempDirectory dir;
     StubDialogs* dialogs = nullptr;
     std::unique_ptr<ProbedForm> form;
 };
@@ -330,12 +327,14 @@ TEST_F(MainFormTest, MenusHaveTheirCaptionsShortcutAndFirstStates) {
     EXPECT_TRUE(part<QAction>("Levelffnen1")->isEnabled());
     EXPECT_FALSE(part<QAction>("Levelspeichernunter1")->isEnabled());
 
-    EXPECT_EQ(part<QMenu>("SpieleEditor1")->actions(), QList<QAction*>({part<QAction>("EditorModus1")}));
+    EXPECT_EQ(part<QMenu>("SpieleEditor1")->actions(),
+              QList<QAction*>({part<QAction>("EditorModus1")}));
     EXPECT_EQ(part<QAction>("EditorModus1")->text(), "Editor-Modus");
     EXPECT_TRUE(part<QAction>("EditorModus1")->isCheckable());
     EXPECT_FALSE(part<QAction>("EditorModus1")->isChecked());
     ASSERT_NE(part<QAction>("EditorModus1")->actionGroup(), nullptr);
-    EXPECT_TRUE(part<QAction>("EditorModus1")->actionGroup()->isExclusive()) << "drawn as a radio item";
+    EXPECT_TRUE(part<QAction>("EditorModus1")->actionGroup()->isExclusive())
+        << "drawn as a radio item";
 
     EXPECT_EQ(part<QMenu>("Info1")->actions(), QList<QAction*>({part<QAction>("berdasProgramm1")}));
     EXPECT_EQ(part<QAction>("berdasProgramm1")->text(), "&Über das Programm...");
@@ -380,10 +379,12 @@ TEST_F(MainFormTest, MousePressesPickAndPaintInTheEditorOnly) {
     EXPECT_EQ(form->State.Board, DefaultLevel) << "play mode ignores the mouse";
 
     part<QAction>("EditorModus1")->trigger();
-    QTest::mouseClick(part<PaintBox>("PaintBox1"), Qt::RightButton, Qt::ShiftModifier, QPoint(420, 120));
+    QTest::mouseClick(part<PaintBox>("PaintBox1"), Qt::RightButton, Qt::ShiftModifier,
+                      QPoint(420, 120));
     EXPECT_EQ(form->State.PaletteIndex, 3);
     const int draws = form->draws;
-    QTest::mouseClick(part<PaintBox>("PaintBox1"), Qt::MiddleButton, Qt::NoModifier, QPoint(36, 36));
+    QTest::mouseClick(part<PaintBox>("PaintBox1"), Qt::MiddleButton, Qt::NoModifier,
+                      QPoint(36, 36));
     EXPECT_EQ(form->draws, draws + 4) << "one redraw per cell painted";
     for (const auto& [col, row] : {std::pair(1, 1), {2, 1}, {1, 2}, {2, 2}}) {
         EXPECT_EQ(form->State.Board.at(col, row), '2') << col << ", " << row;
@@ -400,8 +401,9 @@ TEST_F(MainFormTest, LayoutAndHelpLinesFitWithTheFontInUse) {
     EXPECT_EQ(part<QFrame>("Panel1")->geometry(), QRect(0, 452, 524, 62));
 
     const std::pair<QLabel*, QString> lines[] = {
-        {part<QLabel>("Label4"), "Ziel: Steine so bewegen, dass Steine der selben Farbe aufeinandertreffen "
-                       "und sich so auflösen"},
+        {part<QLabel>("Label4"),
+         "Ziel: Steine so bewegen, dass Steine der selben Farbe aufeinandertreffen "
+         "und sich so auflösen"},
         {part<QLabel>("Label3"), "Ende: Wenn kein Stein mehr vorhanden ist"},
         {part<QLabel>("Label2"), "Cursortasten - so bewegen Sie den Cursor"},
         {part<QLabel>("Label1"), "Leertaste - So wählen einen Stein aus"},
@@ -435,7 +437,8 @@ TEST_F(MainFormTest, LevelDialogsHaveTheirSettingsAndOfferTheLastName) {
     };
     for (const Expected& e :
          {Expected{part<QFileDialog>("OpenDialog1"), "Level öffnen...", QFileDialog::AcceptOpen},
-          Expected{part<QFileDialog>("SaveDialog1"), "Level speichern unter...", QFileDialog::AcceptSave}}) {
+          Expected{part<QFileDialog>("SaveDialog1"), "Level speichern unter...",
+                   QFileDialog::AcceptSave}}) {
         EXPECT_EQ(e.dialog->windowTitle(), QString::fromUtf8(e.title));
         EXPECT_EQ(e.dialog->acceptMode(), e.mode);
         EXPECT_EQ(e.dialog->fileMode(), QFileDialog::AnyFile) << "typed names need not exist";

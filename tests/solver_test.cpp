@@ -4,11 +4,11 @@
 #include "solver/push_bound.h"
 #include "solver/push_runner.h"
 #include "solver/solver.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_directory.h"
 #include "tools/tumblo-level/commands.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <deque>
 #include <filesystem>
@@ -273,20 +273,6 @@ TEST(KeySequence, CopesWithTheFirstKeySettlingTheBoard) {
     EXPECT_EQ(*keys, (std::vector<std::uint16_t>{vk::Space, vk::Space, vk::Left}));
 }
 
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandRun runCommand(const std::vector<std::string_view>& args,
-                      std::size_t searchBytes = DefaultSearchBytes) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runTumbloLevel(args, out, err, searchBytes);
-    return {status, out.str(), err.str()};
-}
-
 // A level file of two pushes: one stone must drop from a ledge.
 class SolveCommand : public testing::Test {
   protected:
@@ -294,26 +280,20 @@ class SolveCommand : public testing::Test {
         const TLevel level = TLevel::fromRows(
             {"##########", "#        #", "#        #", "#        #", "#        #", "#        #",
              "#   2    #", "#   ##   #", "#        #", "#        #", "#  2 3 3 #", "##########"});
-        ASSERT_TRUE(saveLevelFile(path_.string(), level));
+        ASSERT_TRUE(saveLevelFile(path_, level));
         TLevel lone = level;
         lone.at(8, 11) = Blank;
-        ASSERT_TRUE(saveLevelFile(lonePath_.string(), lone));
-    }
-    void TearDown() override {
-        std::filesystem::remove(path_);
-        std::filesystem::remove(lonePath_);
+        ASSERT_TRUE(saveLevelFile(lonePath_, lone));
     }
 
-    const std::filesystem::path path_ = std::filesystem::temp_directory_path() /
-                                        ("solver_test_" + std::to_string(::getpid()) + ".rlv");
-    const std::filesystem::path lonePath_ =
-        std::filesystem::temp_directory_path() /
-        ("solver_test_lone_" + std::to_string(::getpid()) + ".rlv");
+    test::TempDirectory dir_;
+    const std::string path_ = dir_.file("two-pushes.rlv");
+    const std::string lonePath_ = dir_.file("lone-stone.rlv");
 };
 
 TEST_F(SolveCommand, PrintsPushesAndKeysThatPlayReplaysToTheWin) {
-    const std::string file = path_.string();
-    const CommandRun solved = runCommand({"solve", file});
+    const std::string file = path_;
+    const test::ProgramRun solved = test::runLevelTool({"solve", file});
     ASSERT_EQ(solved.status, 0) << solved.err;
     std::istringstream lines(solved.out);
     std::string word;
@@ -334,9 +314,9 @@ TEST_F(SolveCommand, PrintsPushesAndKeysThatPlayReplaysToTheWin) {
     while (lines >> word) {
         keyWords.push_back(word);
     }
-    std::vector<std::string_view> play{"play", file};
+    std::vector<std::string> play{"play", file};
     play.insert(play.end(), keyWords.begin(), keyWords.end());
-    const CommandRun played = runCommand(play);
+    const test::ProgramRun played = test::runLevelTool(play);
     ASSERT_EQ(played.status, 0);
     const auto win = played.out.find("message Gewonnen\n");
     ASSERT_NE(win, std::string::npos);
@@ -348,12 +328,12 @@ TEST_F(SolveCommand, PrintsPushesAndKeysThatPlayReplaysToTheWin) {
 
 TEST_F(SolveCommand, ExitStatusTellsTheOutcome) {
     struct Case {
-        std::vector<std::string_view> args;
+        std::vector<std::string> args;
         int status;
         std::string out;
     };
-    const std::string lone = lonePath_.string();
-    const std::string file = path_.string();
+    const std::string lone = lonePath_;
+    const std::string file = path_;
     const Case cases[] = {
         {{"solve", lone}, 1, "unsolvable\n"},
         {{"solve", file, "--max-states", "2"}, 3, "search limit reached after 2 states\n"},
@@ -365,7 +345,7 @@ TEST_F(SolveCommand, ExitStatusTellsTheOutcome) {
         {{"solve", "/no/such/level.rlv"}, 2, ""},
     };
     for (const Case& c : cases) {
-        const CommandRun run = runCommand(c.args);
+        const test::ProgramRun run = test::runLevelTool(c.args);
         SCOPED_TRACE(testing::Message() << c.args.size() << " words, last " << c.args.back());
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, c.out);
@@ -374,14 +354,16 @@ TEST_F(SolveCommand, ExitStatusTellsTheOutcome) {
 }
 
 // Without --max-states the limit comes from the memory the search may take;
-// reaching it says so on stderr.
-TEST_F(SolveCommand, StopsAtTheDefaultLimitWithAClearMessage) {
-    const CommandRun run = runCommand({"solve", "--builtin"}, 1 << 20);
-    EXPECT_EQ(run.status, 3);
+// reaching it says so on stderr. Run in the test's own process, with a
+// budget of 1 MB in place of 1 GiB.
+TEST(SolveDefaultLimit, StopsThereWithAClearMessage) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runTumbloLevel({"solve", "--builtin"}, out, err, 1 << 20), 3);
     const std::string states = std::to_string(statesWithin(DefaultLevel, 1 << 20));
-    EXPECT_EQ(run.out, "search limit reached after " + states + " states\n");
-    EXPECT_EQ(run.err, "tumblo-level: the search stopped at its default limit of " + states +
-                           " states (1 MB of memory); --max-states N sets another\n");
+    EXPECT_EQ(out.str(), "search limit reached after " + states + " states\n");
+    EXPECT_EQ(err.str(), "tumblo-level: the search stopped at its default limit of " + states +
+                             " states (1 MB of memory); --max-states N sets another\n");
 }
 
 } // namespace

@@ -95,6 +95,11 @@ void composeBoard(QImage& picture, const TLevel& grid, const GameState& state, i
     const QRgb face = background.rgb();
     if (picture.size() != QSize(PictureWidth, PictureHeight) || picture.format() != PixelFormat) {
         picture = QImage(PictureWidth, PictureHeight, PixelFormat);
+        // Without memory for it there is nothing to draw into: the window
+        // shows nothing new until a later redraw gets it.
+        if (picture.isNull()) {
+            return;
+        }
     }
     const Pixels pixels(picture);
     // The grid's squares are filled by their tiles; everything else is

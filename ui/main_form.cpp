@@ -1,10 +1,10 @@
 #include "ui/main_form.h"
 
-#include "ui/board_picture.h"
 #include "editor/editor.h"
-#include "ui/key_codes.h"
 #include "game/level_commands.h"
 #include "game/moves.h"
+#include "ui/board_picture.h"
+#include "ui/key_codes.h"
 #include "ui/program_dir.h"
 #include "ui/tile_sheet.h"
 

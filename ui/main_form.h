@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/form_dialogs.h"
 #include "game/game_host.h"
 #include "game/game_state.h"
+#include "ui/form_dialogs.h"
 #include "ui/paint_box.h"
 #include "ui/sound_effects.h"
 
@@ -97,7 +97,6 @@ class TMainForm : public QMainWindow, public GameHost {
     QTimer* Timer1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
-
 
     void createComponents();
     void createMenus();

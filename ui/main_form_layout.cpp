@@ -1,8 +1,8 @@
 // The window's components: drawing area, help panel, menus, timer, dialogs.
 #include "ui/main_form.h"
 
-#include "ui/board_picture.h"
 #include "media/game_font.h"
+#include "ui/board_picture.h"
 #include "ui/level_dialog.h"
 
 #include <QAction>
@@ -55,9 +55,9 @@ void TMainForm::createComponents() {
     Timer1->setInterval(BlinkInterval);
     connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
 
-    OpenDialog1 = named(
-        makeLevelDialog(this, QStringLiteral("Level öffnen..."), QFileDialog::AcceptOpen),
-        "OpenDialog1");
+    OpenDialog1 =
+        named(makeLevelDialog(this, QStringLiteral("Level öffnen..."), QFileDialog::AcceptOpen),
+              "OpenDialog1");
     SaveDialog1 = named(
         makeLevelDialog(this, QStringLiteral("Level speichern unter..."), QFileDialog::AcceptSave),
         "SaveDialog1");
@@ -85,20 +85,27 @@ void TMainForm::createHelpPanel(QWidget* client) {
 
 void TMainForm::createMenus() {
     Spiel1 = named(menuBar()->addMenu(QStringLiteral("&Spiel")), "Spiel1");
-    Neustart1 = named(Spiel1->addAction(QStringLiteral("&Neustart..."), this, &TMainForm::Neustart1Click), "Neustart1");
+    Neustart1 =
+        named(Spiel1->addAction(QStringLiteral("&Neustart..."), this, &TMainForm::Neustart1Click),
+              "Neustart1");
     Neustart1->setShortcut(Qt::Key_F4);
     Spiel1->addSeparator();
-    Levelffnen1 =
-        named(Spiel1->addAction(QStringLiteral("Level &öffnen..."), this, &TMainForm::Levelffnen1Click), "Levelffnen1");
-    Levelspeichernunter1 = named(Spiel1->addAction(QStringLiteral("Level &speichern unter..."), this,
-                                             &TMainForm::Levelspeichernunter1Click), "Levelspeichernunter1");
+    Levelffnen1 = named(
+        Spiel1->addAction(QStringLiteral("Level &öffnen..."), this, &TMainForm::Levelffnen1Click),
+        "Levelffnen1");
+    Levelspeichernunter1 = named(Spiel1->addAction(QStringLiteral("Level &speichern unter..."),
+                                                   this, &TMainForm::Levelspeichernunter1Click),
+                                 "Levelspeichernunter1");
     Levelspeichernunter1->setEnabled(false);
     Spiel1->addSeparator();
-    Beenden1 = named(Spiel1->addAction(QStringLiteral("&Beenden..."), this, &TMainForm::Beenden1Click), "Beenden1");
+    Beenden1 =
+        named(Spiel1->addAction(QStringLiteral("&Beenden..."), this, &TMainForm::Beenden1Click),
+              "Beenden1");
 
     SpieleEditor1 = named(menuBar()->addMenu(QStringLiteral("Spiele &Editor")), "SpieleEditor1");
     EditorModus1 = named(SpieleEditor1->addAction(QStringLiteral("Editor-Modus"), this,
-                                            &TMainForm::EditorModus1Click), "EditorModus1");
+                                                  &TMainForm::EditorModus1Click),
+                         "EditorModus1");
     EditorModus1->setCheckable(true);
     // A group of one, so the mark is drawn as a radio bullet; it may be empty.
     auto* editorGroup = new QActionGroup(this);
@@ -107,7 +114,8 @@ void TMainForm::createMenus() {
 
     Info1 = named(menuBar()->addMenu(QStringLiteral("&Info")), "Info1");
     berdasProgramm1 = named(Info1->addAction(QStringLiteral("&Über das Programm..."), this,
-                                       &TMainForm::berdasProgramm1Click), "berdasProgramm1");
+                                             &TMainForm::berdasProgramm1Click),
+                            "berdasProgramm1");
 }
 
 } // namespace tumblo

@@ -5,9 +5,16 @@
 #include <QImage>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
 namespace tumblo {
 
 inline constexpr const char* TileSheetFile = "stones.jpg";
+
+// A larger file is refused unread: a tile sheet takes some kilobytes.
+inline constexpr std::size_t MaxTileSheetFileSize = 8 * 1024 * 1024;
 
 // The tile sheet as loaded at start-up: the picture, or the text of the
 // error box when it could not be loaded (then `Tiles` is empty).
@@ -18,8 +25,12 @@ struct TileSheet {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Reads and decodes "stones.jpg" from the current directory.
+// Reads and decodes "stones.jpg" from the current directory. Anything but a
+// regular file of at most MaxTileSheetFileSize bytes cannot be opened.
 TileSheet loadTileSheet();
+
+// The tile sheet decoded from the bytes of its file.
+TileSheet tileSheetFromBytes(std::span<const std::uint8_t> bytes);
 
 // An error message as the error box shows it: with a full stop appended
 // when the last character sorts after the full stop.

@@ -1,15 +1,15 @@
 #include "tests/support/board_check.h"
 
+#include "game/geometry.h"
+
 #include <string>
 
 namespace tumblo::test {
 
 namespace {
 
-constexpr int Cell = 36;
-
 bool inFrameRing(int dx, int dy) {
-    return dx < 2 || dy < 2 || dx >= Cell - 2 || dy >= Cell - 2;
+    return dx < 2 || dy < 2 || dx >= CellSize - 2 || dy >= CellSize - 2;
 }
 
 std::string describe(int x, int y, QRgb got, QRgb want) {
@@ -25,13 +25,13 @@ std::string boardMismatch(const QImage& picture, const TLevel& grid, const QImag
         for (int col = 1; col <= Columns; ++col) {
             const int tile = tileIndex(grid.at(col, row));
             const bool framed = frame && frame->col == col && frame->row == row;
-            for (int dy = 0; dy < Cell; ++dy) {
-                for (int dx = 0; dx < Cell; ++dx) {
-                    const int x = (col - 1) * Cell + dx;
-                    const int y = (row - 1) * Cell + dy;
+            for (int dy = 0; dy < CellSize; ++dy) {
+                for (int dx = 0; dx < CellSize; ++dx) {
+                    const int x = (col - 1) * CellSize + dx;
+                    const int y = (row - 1) * CellSize + dy;
                     const QRgb want = framed && inFrameRing(dx, dy)
                                           ? frame->colour
-                                          : tiles.pixel(tile * Cell + dx, dy);
+                                          : tiles.pixel(tile * CellSize + dx, dy);
                     if (picture.pixel(x, y) != want) {
                         return describe(x, y, picture.pixel(x, y), want);
                     }
@@ -43,8 +43,8 @@ std::string boardMismatch(const QImage& picture, const TLevel& grid, const QImag
 }
 
 bool framedAt(const QImage& picture, int x, int y, QRgb colour) {
-    for (int dy = 0; dy < Cell; ++dy) {
-        for (int dx = 0; dx < Cell; ++dx) {
+    for (int dy = 0; dy < CellSize; ++dy) {
+        for (int dx = 0; dx < CellSize; ++dx) {
             if (inFrameRing(dx, dy) && picture.pixel(x + dx, y + dy) != colour) {
                 return false;
             }

@@ -16,36 +16,40 @@ namespace assets {
 namespace {
 
 // '#' wall, '.' empty, '1'..'8' stone colour.
-constexpr std::array<std::string_view, 9> kField{
+constexpr std::array<std::string_view, 9> Field{
     "#.......#", "#.......#", "#.......#", "#.......#", "#5......#",
     "#2.8..6.#", "#14#.662#", "#3258#47#", "#########",
 };
 
-constexpr std::array<QPoint, 3> kDissolving{{{6, 5}, {5, 6}, {6, 6}}};
-constexpr QPoint kFallingCell{5, 2};
-constexpr int kFallingColour = 7;
+constexpr std::array<QPoint, 3> Dissolving{{{6, 5}, {5, 6}, {6, 6}}};
+constexpr QPoint FallingCell{5, 2};
+constexpr int FallingColour = 7;
 
 // The field is shifted so the side walls are cut evenly at both edges and
 // the floor wall is cut at the bottom; one extra row peeks in at the top.
-constexpr QPoint kOrigin{-9, 7};
+constexpr QPoint Origin{-9, 7};
 
 QPoint cellTopLeft(QPoint cell) {
-    return kOrigin + cell * kTileSize;
+    return Origin + cell * CellSize;
 }
 
 int tileAt(int column, int row) {
-    const char c = kField[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    if (c == '#')
+    const char c = Field[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    if (c == '#') {
         return 0;
-    if (c == '.')
+    }
+    if (c == '.') {
         return 1;
+    }
     return c - '0' + 1;
 }
 
 void paintField(QPainter& painter) {
-    for (int row = -1; row < static_cast<int>(kField.size()); ++row)
-        for (int column = 0; column < static_cast<int>(kField[0].size()); ++column)
+    for (int row = -1; row < static_cast<int>(Field.size()); ++row) {
+        for (int column = 0; column < static_cast<int>(Field[0].size()); ++column) {
             paintTile(painter, cellTopLeft({column, row}), tileAt(column, std::max(row, 0)));
+        }
+    }
 }
 
 void paintSparkle(QPainter& painter, QPointF centre, double size) {
@@ -62,7 +66,7 @@ void paintSparkle(QPainter& painter, QPointF centre, double size) {
 
 void paintDissolvingGlow(QPainter& painter) {
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    for (const QPoint cell : kDissolving) {
+    for (const QPoint cell : Dissolving) {
         const QPointF centre = QPointF(cellTopLeft(cell)) + QPointF(18, 18);
         QRadialGradient glow(centre, 30);
         glow.setColorAt(0.0, QColor(255, 200, 120, 150));
@@ -82,16 +86,16 @@ void paintDissolvingGlow(QPainter& painter) {
 }
 
 void paintFallingStone(QPainter& painter) {
-    const QPointF at = QPointF(cellTopLeft(kFallingCell)) + QPointF(0, 14);
-    const QSizeF size(kTileSize, kTileSize);
+    const QPointF at = QPointF(cellTopLeft(FallingCell)) + QPointF(0, 14);
+    const QSizeF size(CellSize, CellSize);
     // Fading copies above it suggest the motion.
     for (int i = 3; i >= 1; --i) {
         painter.setOpacity(0.36 - 0.1 * i);
-        paintStone(painter, QRectF(at - QPointF(0, 11.0 * i), size), kFallingColour,
+        paintStone(painter, QRectF(at - QPointF(0, 11.0 * i), size), FallingColour,
                    StoneDetail::Glossy);
     }
     painter.setOpacity(1.0);
-    paintStone(painter, QRectF(at, size), kFallingColour, StoneDetail::Complete);
+    paintStone(painter, QRectF(at, size), FallingColour, StoneDetail::Complete);
 }
 
 void paintMood(QPainter& painter) {
@@ -99,18 +103,18 @@ void paintMood(QPainter& painter) {
     QLinearGradient sky(0, 0, 0, 150);
     sky.setColorAt(0, QColor(8, 10, 24, 235));
     sky.setColorAt(1, QColor(8, 10, 24, 0));
-    painter.fillRect(0, 0, kAboutWidth, 150, sky);
+    painter.fillRect(0, 0, AboutWidth, 150, sky);
 
-    QRadialGradient vignette(kAboutWidth / 2.0, kAboutHeight * 0.6, kAboutHeight * 0.75);
+    QRadialGradient vignette(AboutWidth / 2.0, AboutHeight * 0.6, AboutHeight * 0.75);
     vignette.setColorAt(0.55, QColor(0, 0, 0, 0));
     vignette.setColorAt(1.0, QColor(0, 0, 0, 130));
-    painter.fillRect(0, 0, kAboutWidth, kAboutHeight, vignette);
+    painter.fillRect(0, 0, AboutWidth, AboutHeight, vignette);
 }
 
 } // namespace
 
 QImage aboutPicture() {
-    QImage picture(kAboutWidth, kAboutHeight, QImage::Format_RGB32);
+    QImage picture(AboutWidth, AboutHeight, QImage::Format_RGB32);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     paintField(painter);

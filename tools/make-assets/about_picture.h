@@ -4,8 +4,8 @@
 
 namespace assets {
 
-inline constexpr int kAboutWidth = 306;
-inline constexpr int kAboutHeight = 322;
+inline constexpr int AboutWidth = 306;
+inline constexpr int AboutHeight = 322;
 
 // Illustration for the About box: a corner of a walled field with a pile of
 // stones, a group of three dissolving in a glow and a stone falling in.

@@ -31,14 +31,16 @@ QRgb wallPixel(int x, int y, int size) {
     const double v = std::fmod(static_cast<double>(y), brickH);
 
     const double grain = 5.0 * signedNoise(x, y, 11);
-    if (u < mortar || v < mortar)
+    if (u < mortar || v < mortar) {
         return shaded(52, 47, 44, grain);
+    }
 
     double light = 14.0 * signedNoise(course, brick, 7); // each brick its own tone
-    if (u < mortar + 1.0 || v < mortar + 1.0)
+    if (u < mortar + 1.0 || v < mortar + 1.0) {
         light += 26.0; // lit top and left rim
-    else if (u > brickW - 1.0 || v > brickH - 1.0)
+    } else if (u > brickW - 1.0 || v > brickH - 1.0) {
         light -= 30.0; // shaded bottom and right rim
+    }
     return shaded(128, 114, 102, light + grain);
 }
 
@@ -46,9 +48,11 @@ QRgb wallPixel(int x, int y, int size) {
 
 QImage wallTile(int size) {
     QImage tile(size, size, QImage::Format_RGB32);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             tile.setPixel(x, y, wallPixel(x, y, size));
+        }
+    }
     return tile;
 }
 

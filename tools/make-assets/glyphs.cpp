@@ -9,7 +9,7 @@ namespace assets {
 
 namespace {
 
-constexpr int kGlyph = 16;
+constexpr int Glyph = 16;
 
 // Centred on a pixel centre so the grid lines fall on whole pixels.
 void paintGlobe(QPainter& painter) {
@@ -31,8 +31,9 @@ void paintGlobe(QPainter& painter) {
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre, 3.0, r);
     painter.drawLine(QPointF(7.5, 0), QPointF(7.5, 16));
-    for (const double y : {4.5, 7.5, 10.5})
+    for (const double y : {4.5, 7.5, 10.5}) {
         painter.drawLine(QPointF(0, y), QPointF(16, y));
+    }
     painter.setClipping(false);
 
     painter.setPen(QPen(QColor(15, 50, 115), 1.0));
@@ -53,17 +54,17 @@ void paintCheck(QPainter& painter) {
 
 // Disabled look: grey, flattened towards mid-grey and half transparent.
 void greyCopy(QImage& strip) {
-    for (int y = 0; y < kGlyph; ++y) {
-        for (int x = 0; x < kGlyph; ++x) {
+    for (int y = 0; y < Glyph; ++y) {
+        for (int x = 0; x < Glyph; ++x) {
             const QRgb c = strip.pixel(x, y);
             const int grey = 90 + qGray(c) * 3 / 8;
-            strip.setPixel(x + kGlyph, y, qRgba(grey, grey, grey, qAlpha(c) * 5 / 8));
+            strip.setPixel(x + Glyph, y, qRgba(grey, grey, grey, qAlpha(c) * 5 / 8));
         }
     }
 }
 
 QImage glyphStrip(const std::function<void(QPainter&)>& paint) {
-    QImage strip(2 * kGlyph, kGlyph, QImage::Format_ARGB32_Premultiplied);
+    QImage strip(2 * Glyph, Glyph, QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::transparent);
     {
         QPainter painter(&strip);

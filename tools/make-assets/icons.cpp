@@ -9,10 +9,12 @@ namespace assets {
 namespace {
 
 StoneDetail detailFor(int size) {
-    if (size <= 24)
+    if (size <= 24) {
         return StoneDetail::Plain;
-    if (size <= 32)
+    }
+    if (size <= 32) {
         return StoneDetail::Glossy;
+    }
     return StoneDetail::Complete;
 }
 

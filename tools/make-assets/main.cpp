@@ -1,13 +1,13 @@
 // Draws and synthesises every picture and sound the game ships with.
 // Usage: make-assets <output folder>
 
+#include "media/jpeg_writer.h"
+#include "media/wav_writer.h"
 #include "tools/make-assets/about_picture.h"
 #include "tools/make-assets/glyphs.h"
 #include "tools/make-assets/icons.h"
-#include "media/jpeg_writer.h"
 #include "tools/make-assets/sounds.h"
 #include "tools/make-assets/tile_sheet_art.h"
-#include "media/wav_writer.h"
 
 #include <QImage>
 #include <exception>
@@ -20,26 +20,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kJpegQuality = 92;
+constexpr int JpegQuality = 92;
 
 void writePng(const QImage& image, const fs::path& file) {
-    if (!image.save(QString::fromStdString(file.string()), "PNG"))
+    if (!image.save(QString::fromStdString(file.string()), "PNG")) {
         throw std::runtime_error("cannot write " + file.string());
+    }
 }
 
 void writeAll(const fs::path& out) {
     fs::create_directories(out / "icons");
 
-    assets::writeJpeg(assets::tileSheet(), out / "stones.jpg", kJpegQuality);
-    assets::writeJpeg(assets::aboutPicture(), out / "about.jpg", kJpegQuality);
+    tumblo::writeJpeg(assets::tileSheet(), out / "stones.jpg", JpegQuality);
+    tumblo::writeJpeg(assets::aboutPicture(), out / "about.jpg", JpegQuality);
 
-    assets::writeWav(assets::moveSound(), out / "sfx01.wav");
-    assets::writeWav(assets::solveSound(), out / "sfx02.wav");
-    assets::writeWav(assets::winSound(), out / "sfx03.wav");
+    tumblo::writeWav(assets::moveSound(), out / "sfx01.wav");
+    tumblo::writeWav(assets::solveSound(), out / "sfx02.wav");
+    tumblo::writeWav(assets::winSound(), out / "sfx03.wav");
 
-    for (const int size : assets::kIconSizes)
+    for (const int size : assets::IconSizes) {
         writePng(assets::programIcon(size),
                  out / "icons" / ("tumblo-" + std::to_string(size) + ".png"));
+    }
 
     writePng(assets::globeGlyph(), out / "globe.png");
     writePng(assets::okCheckGlyph(), out / "ok-check.png");

@@ -7,7 +7,7 @@ namespace assets {
 
 namespace {
 
-constexpr std::array<QRgb, kStoneColours> kColours{
+constexpr std::array<QRgb, StoneColours> Colours{
     0xffdc3232, // red
     0xff3866e8, // blue
     0xff38b84a, // green
@@ -19,15 +19,16 @@ constexpr std::array<QRgb, kStoneColours> kColours{
 };
 
 std::size_t indexOf(int colour) {
-    if (colour < 1 || colour > kStoneColours)
+    if (colour < 1 || colour > StoneColours) {
         throw std::out_of_range("stone colour must be 1..8");
+    }
     return static_cast<std::size_t>(colour - 1);
 }
 
 } // namespace
 
 QColor stoneColour(int colour) {
-    return QColor::fromRgb(kColours[indexOf(colour)]);
+    return QColor::fromRgb(Colours[indexOf(colour)]);
 }
 
 bool isPaleStone(int colour) {

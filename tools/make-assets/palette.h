@@ -4,7 +4,7 @@
 
 namespace assets {
 
-inline constexpr int kStoneColours = 8;
+inline constexpr int StoneColours = 8;
 
 // Body colour of stone colour 1..8. Hues are spread round the wheel and the
 // lightness varies too, so neighbours differ even in greyscale.

@@ -76,8 +76,9 @@ void paintStone(QPainter& painter, const QRectF& cell, int colour, StoneDetail d
     } else {
         const QRectF body = cell.adjusted(s * 0.05, s * 0.05, -s * 0.08, -s * 0.08);
         paintShadedBody(painter, body, s * 0.2, base);
-        if (detail == StoneDetail::Complete)
+        if (detail == StoneDetail::Complete) {
             paintSymbol(painter, body, colour, base);
+        }
     }
     painter.restore();
 }

@@ -11,7 +11,7 @@ namespace assets {
 namespace {
 
 std::size_t samplesFor(double seconds) {
-    return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+    return static_cast<std::size_t>(std::lround(seconds * tumblo::SampleRate));
 }
 
 // Smooth 0..1 ramp (raised cosine).
@@ -31,7 +31,7 @@ void addNote(std::vector<double>& buffer, const Note& note, std::span<const Part
     const std::size_t first = samplesFor(note.start);
     const std::size_t count = samplesFor(note.length);
     for (std::size_t i = 0; i < count && first + i < buffer.size(); ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
+        const double t = static_cast<double>(i) / tumblo::SampleRate;
         const double edge = ramp(t / note.attack) * ramp((note.length - t) / release);
         double value = 0.0;
         for (const Partial& p : timbre) {
@@ -44,21 +44,26 @@ void addNote(std::vector<double>& buffer, const Note& note, std::span<const Part
 
 void normalise(std::vector<double>& buffer, double peak) {
     double largest = 0.0;
-    for (const double s : buffer)
+    for (const double s : buffer) {
         largest = std::max(largest, std::abs(s));
-    if (largest == 0.0)
+    }
+    if (largest == 0.0) {
         return;
-    for (double& s : buffer)
+    }
+    for (double& s : buffer) {
         s *= peak / largest;
+    }
 }
 
 void fadeEdges(std::vector<double>& buffer, double fadeIn, double fadeOut) {
     const std::size_t in = std::min(samplesFor(fadeIn), buffer.size());
     const std::size_t out = std::min(samplesFor(fadeOut), buffer.size());
-    for (std::size_t i = 0; i < in; ++i)
+    for (std::size_t i = 0; i < in; ++i) {
         buffer[i] *= ramp(static_cast<double>(i) / static_cast<double>(in));
-    for (std::size_t i = 0; i < out; ++i)
+    }
+    for (std::size_t i = 0; i < out; ++i) {
         buffer[buffer.size() - 1 - i] *= ramp(static_cast<double>(i) / static_cast<double>(out));
+    }
 }
 
 } // namespace assets

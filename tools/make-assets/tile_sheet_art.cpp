@@ -8,20 +8,22 @@
 namespace assets {
 
 void paintTile(QPainter& painter, QPoint topLeft, int tile) {
-    static const QImage wall = wallTile(kTileSize);
-    static const QImage floor = floorTile(kTileSize);
+    static const QImage wall = wallTile(CellSize);
+    static const QImage floor = floorTile(CellSize);
 
     painter.drawImage(topLeft, tile == 0 ? wall : floor);
-    if (tile >= 2)
-        paintStone(painter, QRectF(topLeft, QSizeF(kTileSize, kTileSize)), tile - 1,
+    if (tile >= 2) {
+        paintStone(painter, QRectF(topLeft, QSizeF(CellSize, CellSize)), tile - 1,
                    StoneDetail::Complete);
+    }
 }
 
 QImage tileSheet() {
-    QImage sheet(kTileSize * kTileCount, kTileSize, QImage::Format_RGB32);
+    QImage sheet(CellSize * TileCount, CellSize, QImage::Format_RGB32);
     QPainter painter(&sheet);
-    for (int tile = 0; tile < kTileCount; ++tile)
-        paintTile(painter, QPoint(tile * kTileSize, 0), tile);
+    for (int tile = 0; tile < TileCount; ++tile) {
+        paintTile(painter, QPoint(tile * CellSize, 0), tile);
+    }
     return sheet;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/geometry.h"
+
 #include <QImage>
 
 namespace assets {
 
-inline constexpr int kTileSize = 36;
-inline constexpr int kTileCount = 10;
+using tumblo::CellSize;
+using tumblo::TileCount;
 
 // The game's tiles side by side: 0 wall, 1 empty cell, 2..9 stone colours
 // 1..8 lying on an empty cell.
