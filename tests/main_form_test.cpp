@@ -4,6 +4,7 @@
 #include "tests/support/qt_app.h"
 #include "tests/support/stub_dialogs.h"
 #include "tests/support/test_files.h"
+#include "ui/tile_sheet.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -75,7 +76,7 @@ class MainFormTest : public ::testing::Test {
     ProbedForm& createForm() {
         auto stub = std::make_unique<StubDialogs>();
         dialogs = stub.get();
-        form = std::make_unique<ProbedForm>(std::move(stub));
+        form = std::make_unique<ProbedForm>(std::move(stub), dataDirs);
         return *form;
     }
 
@@ -101,6 +102,9 @@ class MainFormTest : public ::testing::Test {
     QRgb buttonFace() const { return form->palette().color(QPalette::Button).rgb(); }
 
     TempDirectory dir;
+    // No installed data unless a test puts some there: the working folder
+    // alone, as the game always looked.
+    QStringList dataDirs;
     StubDialogs* dialogs = nullptr;
     std::unique_ptr<ProbedForm> form;
 };
@@ -302,6 +306,45 @@ TEST_F(MainFormTest, BrokenTileSheetIsReportedAndTheGamePlaysSilentWithoutTiles)
         EXPECT_TRUE(framedAt(picture(), 4 * 36, 6 * 36, Red));
         EXPECT_EQ(picture().pixel(0, 0), buttonFace());
         form->hide();
+    }
+}
+
+TEST_F(MainFormTest, FilesMissingInTheWorkingFolderComeFromTheDataFolders) {
+    namespace fs = std::filesystem;
+    const fs::path installed = dir.path() / "share" / "tumblo";
+    fs::create_directories(installed);
+    writeJpeg(installed / "stones.jpg", makeTiles(360, 40));
+    writeWav(installed / "sfx01.wav", 200);
+    dataDirs = {QString::fromStdString((dir.path() / "leer").string()),
+                QString::fromStdString(installed.string())};
+    const QImage here = loadTileSheet(QStringLiteral("stones.jpg")).Tiles;
+    const QImage there =
+        loadTileSheet(QString::fromStdString((installed / "stones.jpg").string())).Tiles;
+    ASSERT_NE(here.size(), there.size());
+
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        QSize tiles; // 0 x 0: the error box
+    };
+    const Case cases[] = {
+        {"both: the working folder's", [] {}, here.size()},
+        {"installed only", [] { fs::remove("stones.jpg"); }, there.size()},
+        {"neither", [&] { fs::remove(installed / "stones.jpg"); }, QSize(0, 0)},
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        fs::remove("sfx01.wav"); // the installed move sound stands in
+        createForm();
+        EXPECT_EQ(form->Tiles.size(), c.tiles) << c.what;
+        if (c.tiles.isEmpty()) {
+            ASSERT_EQ(dialogs->messages.size(), 1u) << c.what;
+            EXPECT_EQ(dialogs->messages[0].text, "Datei stones.jpg kann nicht geöffnet werden.");
+            continue;
+        }
+        EXPECT_TRUE(dialogs->messages.empty()) << c.what;
+        form->playEffect(Effect::move);
+        EXPECT_TRUE(form->Sounds.isPlaying(Effect::move)) << c.what;
     }
 }
 

@@ -15,7 +15,11 @@ namespace tumblo {
 // editor mode the palette with its picked entry framed instead. Whatever no
 // tile covers shows `background`; a sheet smaller than ten tiles leaves the
 // missing parts that way. Reusing one picture saves fresh memory per redraw.
+//
+// `scale` 2 composes the same picture for a screen of twice the pixel
+// density: 1026 x 864 pixels from a sheet of 72-pixel tiles, frames 4
+// pixels wide, with a device pixel ratio of 2 so that it shows 1:1.
 void composeBoard(QImage& picture, const TLevel& grid, const GameState& state, int blinkPhase,
-                  const QImage& tiles, const QColor& background);
+                  const QImage& tiles, const QColor& background, int scale = 1);
 
 } // namespace tumblo

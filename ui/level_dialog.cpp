@@ -1,5 +1,10 @@
 #include "ui/level_dialog.h"
 
+#include "ui/file_details_model.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+
 namespace tumblo {
 
 QFileDialog* makeLevelDialog(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode) {
@@ -9,6 +14,14 @@ QFileDialog* makeLevelDialog(QWidget* parent, const QString& title, QFileDialog:
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(QStringLiteral("Level-Dateien (.rlv) (*.rlv)"));
     dialog->setDefaultSuffix(QStringLiteral("rlv"));
+    dialog->setProxyModel(new FileDetailsModel(dialog));
+    // The completion list of the file name is a window of its own; left open
+    // after Return it would stay over the board and take the keys.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+        for (const QCompleter* completer : dialog->findChildren<QCompleter*>()) {
+            completer->popup()->hide();
+        }
+    });
     return dialog;
 }
 

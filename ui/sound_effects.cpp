@@ -9,8 +9,6 @@ namespace tumblo {
 
 namespace {
 
-constexpr std::array<const char*, 3> EffectFiles = {"sfx01.wav", "sfx02.wav", "sfx03.wav"};
-
 // One channel per effect, numbered like the effects.
 int channelOf(Effect effect) {
     return static_cast<int>(effect);
@@ -23,7 +21,7 @@ constexpr int ChunkSamples = 512;
 
 } // namespace
 
-void SoundEffects::open() {
+void SoundEffects::open(const EffectPaths& files) {
     if (audioOpen_) {
         return;
     }
@@ -41,7 +39,7 @@ void SoundEffects::open() {
     audioOpen_ = true;
     Mix_AllocateChannels(static_cast<int>(EffectCount));
     for (std::size_t i = 0; i < EffectCount; ++i) {
-        chunks_[i] = Mix_LoadWAV(EffectFiles[i]);
+        chunks_[i] = Mix_LoadWAV(files[i].c_str());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/tile_sheet.h"
 
+#include <QFile>
+
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -33,12 +35,11 @@ QString errorBoxText(const QString& message) {
     return message;
 }
 
-TileSheet loadTileSheet() {
+TileSheet loadTileSheet(const QString& path) {
     TileSheet sheet;
-    const FileHandle file = openRegularFile(TileSheetFile);
+    const FileHandle file = openRegularFile(QFile::encodeName(path).constData());
     if (!file) {
-        sheet.error = errorBoxText(QStringLiteral("Datei %1 kann nicht geöffnet werden")
-                                       .arg(QLatin1String(TileSheetFile)));
+        sheet.error = errorBoxText(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(path));
         return sheet;
     }
     const JpegDecodeResult decoded = decodeJpeg(file.get());

@@ -8,6 +8,8 @@
 namespace tumblo {
 
 inline constexpr const char* TileSheetFile = "stones.jpg";
+// The same tiles at twice the size, for screens of twice the pixel density.
+inline constexpr const char* DoubleTileSheetFile = "stones@2x.jpg";
 
 // The tile sheet as loaded at start-up: the picture, or the text of the
 // error box when it could not be loaded (then `Tiles` is empty).
@@ -18,8 +20,9 @@ struct TileSheet {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Reads and decodes "stones.jpg" from the current directory.
-TileSheet loadTileSheet();
+// Reads and decodes the tile sheet at `path` ("stones.jpg" in the working
+// folder, unless it was found elsewhere).
+TileSheet loadTileSheet(const QString& path = QLatin1String(TileSheetFile));
 
 // An error message as the error box shows it: with a full stop appended
 // when the last character sorts after the full stop.
