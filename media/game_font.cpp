@@ -30,9 +30,14 @@ QFont gameFont() {
     return font;
 }
 
-QFont boldGameFont() {
+QFont dialogFont() {
     QFont font(QString::fromLatin1(ScalableFace));
     font.setPixelSize(PixelHeight);
+    return font;
+}
+
+QFont boldGameFont() {
+    QFont font = dialogFont();
     font.setBold(true);
     return font;
 }

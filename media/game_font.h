@@ -11,6 +11,11 @@ namespace tumblo {
 // only, which other densities would stretch letter by letter).
 QFont gameFont();
 
+// The font of message boxes and file dialogs: Liberation Sans at the window
+// font's size. They are the desktop's own, not the game's windows, and stay
+// legible at any pixel density.
+QFont dialogFont();
+
 // The window font in bold. Wine's "MS Sans Serif" holds bitmaps only, which
 // Qt cannot embolden, so bold text uses Liberation Sans Bold.
 QFont boldGameFont();

@@ -6,10 +6,13 @@
 #include "tests/support/test_files.h"
 #include "ui/tile_sheet.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -52,6 +55,20 @@ class ProbedForm : public TMainForm {
     std::vector<std::uint16_t> keys;
     std::vector<Effect> effects;
 };
+
+// Two stones of one colour, one on a ledge above the other.
+constexpr const char* LedgeLevel = "##########\r\n"
+                                   "#        #\r\n"
+                                   "#        #\r\n"
+                                   "#        #\r\n"
+                                   "#        #\r\n"
+                                   "#        #\r\n"
+                                   "#        #\r\n"
+                                   "#  1     #\r\n"
+                                   "#  #     #\r\n"
+                                   "#        #\r\n"
+                                   "#1       #\r\n"
+                                   "##########\r\n";
 
 class PaintCounter : public QObject {
   public:
@@ -510,18 +527,7 @@ TEST_F(MainFormTest, LevelDialogsHaveTheirSettingsAndOfferTheLastName) {
 }
 
 TEST_F(MainFormTest, AGamePlayedByKeysEndsWithTheWinMessage) {
-    writeFile("ledge.rlv", "##########\r\n"
-                           "#        #\r\n"
-                           "#        #\r\n"
-                           "#        #\r\n"
-                           "#        #\r\n"
-                           "#        #\r\n"
-                           "#        #\r\n"
-                           "#  1     #\r\n"
-                           "#  #     #\r\n"
-                           "#        #\r\n"
-                           "#1       #\r\n"
-                           "##########\r\n");
+    writeFile("ledge.rlv", LedgeLevel);
     showForm();
     dialogs->files = {QString::fromStdString((dir.path() / "ledge.rlv").string())};
     part<QAction>("Levelffnen1")->trigger();
@@ -547,6 +553,45 @@ TEST_F(MainFormTest, AGamePlayedByKeysEndsWithTheWinMessage) {
     EXPECT_EQ(dialogs->shownDialogs.size(), 2u) << "the open dialog for the next level";
     EXPECT_EQ(form->State.Board, level) << "cancelled: the solved level starts again";
     EXPECT_TRUE(form->Sounds.isPlaying(Effect::win));
+}
+
+// The player types a level's name into the real open dialog and presses
+// Return while the completion list shows. The level opens, the list goes
+// with the dialog, and the next arrow key moves the cursor.
+TEST_F(MainFormTest, KeyAfterTheOpenDialogReachesTheGame) {
+    writeFile("ledge.rlv", LedgeLevel);
+    form = std::make_unique<ProbedForm>(std::make_unique<QtFormDialogs>(), dataDirs);
+    showForm();
+    auto* dialog = part<QFileDialog>("OpenDialog1");
+    dialog->setDirectory(QString::fromStdString(dir.path().string()));
+
+    QWidget* completion = nullptr;
+    bool listShown = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        if (QTest::qWaitForWindowActive(dialog)) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QTest::keyClicks(name, QStringLiteral("ledge"));
+            completion = name->completer()->popup();
+            listShown = QTest::qWaitFor([&] { return completion->isVisible(); }, 5000);
+            // Return accepts the dialog with the list still showing. On X11
+            // the line edit learns that it lost the keyboard only later, so
+            // the list does not close itself; accepting directly stands in
+            // for that.
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+    part<QAction>("Levelffnen1")->trigger();
+    ASSERT_TRUE(listShown);
+
+    ASSERT_EQ(form->State.Board.at(1, 1), '#') << "the level opened";
+    ASSERT_NE(completion, nullptr);
+    EXPECT_FALSE(completion->isVisible());
+    const auto [col, row] = std::pair(form->State.CursorCol, form->State.CursorRow);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(std::pair(form->State.CursorCol, form->State.CursorRow), std::pair(col, row + 1));
 }
 
 TEST_F(MainFormTest, InfoItemShowsTheAboutBoxWhenThereIsOne) {

@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velkor.tumblo"));
     tumblo::installGermanTranslation();
-    QApplication::setFont(tumblo::gameFont());
+    // Boxes and dialogs get a scalable face; the play window and the About
+    // box set the window font themselves.
+    QApplication::setFont(tumblo::dialogFont());
     QApplication::setWindowIcon(programIcon());
 
     tumblo::TMainForm form;
