@@ -22,25 +22,6 @@ using namespace tumblo;
 
 namespace {
 
-// Widgets need one application object; the tests run without a display.
-class QtApplication : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = new QApplication(argc_, argv_);
-    }
-    void TearDown() override { delete app_; }
-
-  private:
-    int argc_ = 1;
-    char name_[16] = "about_box_test";
-    char* argv_[2] = {name_, nullptr};
-    QApplication* app_ = nullptr;
-};
-
-[[maybe_unused]] const auto* const qtApplication =
-    ::testing::AddGlobalTestEnvironment(new QtApplication);
-
 // ---------------------------------------------------------------- the year
 
 struct YearCase {
@@ -248,7 +229,10 @@ TEST_P(AboutKeys, FirstPressOpensTheAddressThenTabAndPressCloseWithOk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnterReturnSpace, AboutKeys,
-                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space));
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space),
+                         [](const auto& info) {
+                             return QKeySequence(info.param).toString().toStdString();
+                         });
 
 TEST(AboutBox, EscapeLeavesItOpenAndTheCloseButtonHidesIt) {
     TAboutBox box(nullptr, QDate(2024, 1, 1), [](const QUrl&) {});

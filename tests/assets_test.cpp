@@ -2,6 +2,8 @@
 // and synthesises, and that they have the shape the game relies on.
 
 #include "game/geometry.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_directory.h"
 
 #include <QImage>
 #include <QString>
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <jpeglib.h>
+#include <memory>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -109,22 +112,20 @@ std::vector<int> pcmSamples(const std::string& wav) {
 class Assets : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        std::string pattern = (fs::temp_directory_path() / "tumblo-assets-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        generated = pattern;
-        const std::string command =
-            "'" + std::string(MAKE_ASSETS_EXE) + "' '" + generated.string() + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        folder = std::make_unique<tumblo::test::TempDirectory>();
+        generated = folder->path();
+        const tumblo::test::ProgramRun run =
+            tumblo::test::runProgram({MAKE_ASSETS_EXE, generated.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
     }
 
-    static void TearDownTestSuite() {
-        std::error_code ignored;
-        fs::remove_all(generated, ignored);
-    }
+    static void TearDownTestSuite() { folder.reset(); }
 
+    static std::unique_ptr<tumblo::test::TempDirectory> folder;
     static fs::path generated;
 };
 
+std::unique_ptr<tumblo::test::TempDirectory> Assets::folder;
 fs::path Assets::generated;
 
 TEST_F(Assets, CommittedFilesAreExactlyTheGeneratorsOutput) {

@@ -1,6 +1,6 @@
 #include "ui/data_files.h"
 
-#include "tests/support/test_files.h"
+#include "tests/support/temp_directory.h"
 
 #include <QDir>
 
@@ -30,7 +30,7 @@ class DataFilesTest : public ::testing::Test {
         fs::current_path(work);
     }
 
-    TempDirectory dir;
+    WorkingTempDirectory dir;
     const fs::path work = dir.path() / "work";
     const fs::path programDir = dir.path() / "prefix" / "bin";
     const fs::path data = dir.path() / "prefix" / "share" / "tumblo";

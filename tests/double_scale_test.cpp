@@ -1,10 +1,10 @@
-// The play window and the About box on a screen of twice the pixel density:
-// pictures made for it, shown pixel for pixel, and scalable text that fits.
+// The play window and the About box on a screen of twice the pixel density
+// (QT_SCALE_FACTOR=2 from the start): pictures made for it, shown pixel for
+// pixel, and scalable text that fits.
 
 #include "about/about_box.h"
 #include "media/jpeg_image.h"
 #include "tests/support/board_check.h"
-#include "tests/support/qt_app.h"
 #include "tests/support/stub_dialogs.h"
 #include "tests/support/test_files.h"
 #include "ui/main_form.h"
@@ -20,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 using namespace tumblo;
@@ -34,13 +33,6 @@ constexpr QRgb Red = 0xffff0000;
 
 class DoubleScaleTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        // Set before the application exists: every screen then has a device
-        // pixel ratio of 2, as a HiDPI screen has.
-        setenv("QT_SCALE_FACTOR", "2", 1);
-        ensureApplication();
-    }
-
     void SetUp() override {
         for (const char* name :
              {"stones.jpg", "stones@2x.jpg", "sfx01.wav", "sfx02.wav", "sfx03.wav"}) {
@@ -59,12 +51,12 @@ class DoubleScaleTest : public ::testing::Test {
 
     const QImage& picture() const { return part<PaintBox>(*form, "PaintBox1")->picture(); }
 
-    TempDirectory dir;
+    WorkingTempDirectory dir;
     std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(DoubleScaleTest, BoardCellsAreTheDoubleSheetsOwnPixelsWithFourPixelFrames) {
-    ASSERT_EQ(form->devicePixelRatio(), 2);
+    ASSERT_EQ(form->devicePixelRatio(), 2) << "runs with QT_SCALE_FACTOR=2, as ctest starts it";
     const TileSheet sheet = loadTileSheet(QStringLiteral("stones@2x.jpg"));
     ASSERT_TRUE(sheet.ok()) << sheet.error.toStdString();
     ASSERT_EQ(sheet.Tiles.size(), QSize(720, 72));

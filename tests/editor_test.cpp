@@ -71,7 +71,11 @@ TEST_P(EditorPress, PaintsOrPicksByInclusiveBounds) {
     EXPECT_EQ(host.calls.size(), c.painted.size() + picks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, EditorPress, ::testing::ValuesIn(pressCases));
+INSTANTIATE_TEST_SUITE_P(Points, EditorPress, ::testing::ValuesIn(pressCases),
+                         [](const auto& info) {
+                             return "x" + std::to_string(info.param.x) + "_y" +
+                                    std::to_string(info.param.y);
+                         });
 
 TEST(Editor, EveryPaletteEntryPaintsItsCode) {
     GameState state;

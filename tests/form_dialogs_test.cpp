@@ -1,8 +1,7 @@
 #include "ui/form_dialogs.h"
 
 #include "media/game_font.h"
-#include "tests/support/qt_app.h"
-#include "tests/support/test_files.h"
+#include "tests/support/temp_directory.h"
 #include "ui/german.h"
 #include "ui/level_dialog.h"
 #include "ui/program_dir.h"
@@ -16,27 +15,17 @@
 #include <QTest>
 #include <QTimer>
 
-#include <set>
-
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
 
 using namespace tumblo;
 using namespace tumblo::test;
 
 namespace {
 
-class FormDialogsTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        // The build's copy of the level file type, as an installation puts
-        // it among the XDG data folders; read once, on first use.
-        const std::string dirs = std::string(TUMBLO_BUILD_SHARE_DIR) + ":/usr/share";
-        setenv("XDG_DATA_DIRS", dirs.c_str(), 1);
-        ensureApplication();
-    }
-};
-
-TEST_F(FormDialogsTest, CloseQuestionHasGermanOkAndCancelWithEscapeCancelling) {
+TEST(FormDialogsTest, CloseQuestionHasGermanOkAndCancelWithEscapeCancelling) {
     const auto box =
         makeMessageBox(nullptr, "Hiermit beenden Sie das Programm!", "Beenden",
                        QMessageBox::Information, QMessageBox::Ok | QMessageBox::Cancel);
@@ -50,7 +39,7 @@ TEST_F(FormDialogsTest, CloseQuestionHasGermanOkAndCancelWithEscapeCancelling) {
     EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Ok));
 }
 
-TEST_F(FormDialogsTest, MessagesHaveOnlyOk) {
+TEST(FormDialogsTest, MessagesHaveOnlyOk) {
     const auto box = makeMessageBox(nullptr, "<b>Konnte Datei nicht öffnen!</b>", "Fehler",
                                     QMessageBox::Critical, QMessageBox::Ok);
     ASSERT_EQ(box->buttons().size(), 1);
@@ -59,11 +48,21 @@ TEST_F(FormDialogsTest, MessagesHaveOnlyOk) {
     EXPECT_EQ(box->textFormat(), Qt::PlainText) << "texts are shown as they are";
 }
 
-TEST_F(FormDialogsTest, QtSpeaksGermanOnceTheTranslationIsInstalled) {
+TEST(FormDialogsTest, QtSpeaksGermanOnceTheTranslationIsInstalled) {
     installGermanTranslation();
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "Datei&name:");
 }
+
+class LevelDialogTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        // The build's copy of the level file type, as an installation puts
+        // it among the XDG data folders; read once, on first use.
+        const std::string dirs = std::string(TUMBLO_BUILD_SHARE_DIR) + ":/usr/share";
+        setenv("XDG_DATA_DIRS", dirs.c_str(), 1);
+    }
+};
 
 // A level file of 144 bytes, last changed at 14:05 on 7 March 2026.
 QString writeLevelFile(const TempDirectory& dir) {
@@ -75,7 +74,7 @@ QString writeLevelFile(const TempDirectory& dir) {
     return path;
 }
 
-TEST_F(FormDialogsTest, LevelDialogWritesSizesTypesAndDatesInGerman) {
+TEST_F(LevelDialogTest, WritesSizesTypesAndDatesInGerman) {
     installGermanTranslation();
     TempDirectory dir;
     const QString path = writeLevelFile(dir);
@@ -99,7 +98,7 @@ TEST_F(FormDialogsTest, LevelDialogWritesSizesTypesAndDatesInGerman) {
 
 // The question before a file is replaced: German, and drawn with a face
 // that shows at any pixel density, so its picture has more than one colour.
-TEST_F(FormDialogsTest, ReplaceQuestionIsDrawnInGerman) {
+TEST_F(LevelDialogTest, ReplaceQuestionIsDrawnInGerman) {
     installGermanTranslation();
     QApplication::setFont(dialogFont());
     TempDirectory dir;

@@ -3,15 +3,16 @@
 // the installed game, started from an empty folder, finding its tile sheet,
 // sounds and level pack.
 
+#include "tests/support/run_program.h"
+#include "tests/support/temp_directory.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,36 +25,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace tumblo::test;
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path BuildDir = TUMBLO_BUILD_DIR;
 const fs::path SourceDir = TUMBLO_SOURCE_DIR;
-
-struct Output {
-    int status = -1;
-    std::string text; // stdout and stderr together
-};
-
-// Runs a shell command and collects what it prints.
-Output run(const std::string& command) {
-    Output output;
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        return output;
-    }
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-        output.text.append(buffer.data(), n);
-    }
-    output.status = WEXITSTATUS(pclose(pipe));
-    return output;
-}
-
-std::string quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
 
 // Width and height from a PNG's header.
 std::pair<int, int> pngSize(const fs::path& file) {
@@ -82,24 +60,22 @@ std::set<std::string> levelFilesBelow(const fs::path& root) {
 class Installed : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        std::string pattern = (fs::temp_directory_path() / "tumblo-install-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        folder = std::make_unique<TempDirectory>();
+        root = folder->path();
         prefix = root / "usr";
-        const Output install = run(quoted(CMAKE_COMMAND) + " --install " + quoted(BuildDir) +
-                                   " --prefix " + quoted(prefix));
-        ASSERT_EQ(install.status, 0) << install.text;
+        const ProgramRun install =
+            runProgram({CMAKE_COMMAND, "--install", BuildDir.string(), "--prefix", prefix.string()});
+        ASSERT_EQ(install.status, 0) << install.out << install.err;
     }
 
-    static void TearDownTestSuite() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
+    static void TearDownTestSuite() { folder.reset(); }
 
+    static std::unique_ptr<TempDirectory> folder;
     static fs::path root;
     static fs::path prefix;
 };
 
+std::unique_ptr<TempDirectory> Installed::folder;
 fs::path Installed::root;
 fs::path Installed::prefix;
 
@@ -130,20 +106,22 @@ TEST_F(Installed, EveryFileLiesWhereTheDesktopLooksForIt) {
 }
 
 TEST_F(Installed, DesktopEntryIsValid) {
-    const Output check = run("desktop-file-validate " +
-                             quoted(prefix / "share/applications/example.velkor.tumblo.desktop"));
+    const ProgramRun check = runProgram(
+        {"desktop-file-validate",
+         (prefix / "share/applications/example.velkor.tumblo.desktop").string()});
     EXPECT_EQ(check.status, 0);
-    EXPECT_EQ(check.text, "");
+    EXPECT_EQ(check.out + check.err, "");
 }
 
 // The id is the maker's domain reversed; "example", a top-level domain
 // reserved for examples, is missing from the validator's list of known
 // ones, which it notes as information. Nothing else may be reported.
 TEST_F(Installed, AppStreamDataIsValid) {
-    const Output check = run("appstreamcli validate --no-net " +
-                             quoted(prefix / "share/metainfo/example.velkor.tumblo.metainfo.xml"));
-    EXPECT_EQ(check.status, 0) << check.text;
-    std::istringstream lines(check.text);
+    const ProgramRun check =
+        runProgram({"appstreamcli", "validate", "--no-net",
+                    (prefix / "share/metainfo/example.velkor.tumblo.metainfo.xml").string()});
+    EXPECT_EQ(check.status, 0) << check.out << check.err;
+    std::istringstream lines(check.out + check.err);
     for (std::string line; std::getline(lines, line);) {
         if (line.size() > 2 && line[1] == ':') {
             EXPECT_EQ(line.rfind("I: example.velkor.tumblo:", 0), 0u) << line;

@@ -1,10 +1,11 @@
 #include "media/jpeg_decoder.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,11 +27,7 @@ std::vector<std::uint8_t> readBytes(const fs::path& path) {
 class JpegDecoderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("tumblo-jpeg-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-        std::ofstream ppm(dir_ / "in.ppm", std::ios::binary);
+        std::ofstream ppm(dir_.path() / "in.ppm", std::ios::binary);
         ppm << "P6\n37 23\n255\n";
         for (int y = 0; y < 23; ++y) {
             for (int x = 0; x < 37; ++x) {
@@ -40,45 +37,46 @@ class JpegDecoderTest : public ::testing::Test {
             }
         }
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    static void run(const std::vector<std::string>& argv) {
+        const test::ProgramRun result = test::runProgram(argv);
+        ASSERT_EQ(result.status, 0) << argv.front() << ": " << result.err;
+    }
 
-    void run(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
+    std::string file(std::string_view name) const { return dir_.file(name); }
 
     // djpeg's own pixels of `jpeg` (P6 for colour, P5 for grey).
     std::vector<std::uint8_t> djpegPixels(const fs::path& jpeg, int channels) {
-        run("djpeg -ppm -outfile " + (dir_ / "ref.pnm").string() + " " + jpeg.string());
-        auto bytes = readBytes(dir_ / "ref.pnm");
+        run({"djpeg", "-ppm", "-outfile", file("ref.pnm"), jpeg.string()});
+        auto bytes = readBytes(dir_.path() / "ref.pnm");
         const std::size_t pixels = 37 * 23 * static_cast<std::size_t>(channels);
         return {bytes.end() - static_cast<std::ptrdiff_t>(pixels), bytes.end()};
     }
 
-    fs::path dir_;
+    test::TempDirectory dir_;
 };
 
 } // namespace
 
 TEST_F(JpegDecoderTest, ColourPixelsEqualDjpeg) {
-    run("cjpeg -quality 80 -outfile " + (dir_ / "c.jpg").string() + " " +
-        (dir_ / "in.ppm").string());
-    const auto result = decodeJpeg(readBytes(dir_ / "c.jpg"));
+    run({"cjpeg", "-quality", "80", "-outfile", file("c.jpg"), file("in.ppm")});
+    const auto result = decodeJpeg(readBytes(dir_.path() / "c.jpg"));
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.picture.width, 37);
     EXPECT_EQ(result.picture.height, 23);
-    EXPECT_EQ(result.picture.rgb, djpegPixels(dir_ / "c.jpg", 3));
+    EXPECT_EQ(result.picture.rgb, djpegPixels(dir_.path() / "c.jpg", 3));
 
-    std::FILE* file = std::fopen((dir_ / "c.jpg").c_str(), "rb");
-    ASSERT_NE(file, nullptr);
-    const auto fromFile = decodeJpeg(file);
-    std::fclose(file);
+    std::FILE* opened = std::fopen(file("c.jpg").c_str(), "rb");
+    ASSERT_NE(opened, nullptr);
+    const auto fromFile = decodeJpeg(opened);
+    std::fclose(opened);
     EXPECT_EQ(fromFile.picture.rgb, result.picture.rgb);
 }
 
 TEST_F(JpegDecoderTest, GreyPictureComesOutAsEqualRgb) {
-    run("cjpeg -grayscale -outfile " + (dir_ / "g.jpg").string() + " " +
-        (dir_ / "in.ppm").string());
-    const auto result = decodeJpeg(readBytes(dir_ / "g.jpg"));
+    run({"cjpeg", "-grayscale", "-outfile", file("g.jpg"), file("in.ppm")});
+    const auto result = decodeJpeg(readBytes(dir_.path() / "g.jpg"));
     ASSERT_TRUE(result.ok());
-    const auto grey = djpegPixels(dir_ / "g.jpg", 1);
+    const auto grey = djpegPixels(dir_.path() / "g.jpg", 1);
     ASSERT_EQ(result.picture.rgb.size(), grey.size() * 3);
     for (std::size_t i = 0; i < grey.size(); ++i) {
         ASSERT_EQ(result.picture.rgb[3 * i], grey[i]);
@@ -95,8 +93,8 @@ TEST_F(JpegDecoderTest, BrokenInputGivesLibjpegErrorCode) {
 }
 
 TEST_F(JpegDecoderTest, TruncatedFileStillDecodes) {
-    run("cjpeg -outfile " + (dir_ / "c.jpg").string() + " " + (dir_ / "in.ppm").string());
-    auto bytes = readBytes(dir_ / "c.jpg");
+    run({"cjpeg", "-outfile", file("c.jpg"), file("in.ppm")});
+    auto bytes = readBytes(dir_.path() / "c.jpg");
     // Cut in the middle of the compressed data, after the start-of-scan marker.
     const std::array<std::uint8_t, 2> startOfScan{0xff, 0xda};
     const auto scan =

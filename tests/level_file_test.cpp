@@ -3,6 +3,7 @@
 
 #include "tests/level_helpers.h"
 #include "tests/recording_host.h"
+#include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -115,36 +116,22 @@ namespace {
 
 class LevelFiles : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("tumblo-files-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
+    std::string path(const std::string& name) const { return dir_.file(name); }
     void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        test::writeFile(dir_.path() / name, bytes);
     }
-
-    std::string read(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string read(const std::string& name) const { return test::readFile(dir_.path() / name); }
 
     std::vector<std::string> folderContents() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) {
+        for (const auto& entry : fs::directory_iterator(dir_.path())) {
             names.push_back(entry.path().filename().string());
         }
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    fs::path dir_;
+    test::TempDirectory dir_;
     GameState state;
     RecordingHost host;
 };
@@ -184,7 +171,7 @@ TEST_F(LevelFiles, SaveReplacesAnOldFileKeepingItsPermissions) {
 
 TEST_F(LevelFiles, FailedSaveSaysSoAndLeavesNothingBehind) {
     // A folder under the target's name cannot be replaced by a file.
-    fs::create_directory(dir_ / "taken.rlv");
+    fs::create_directory(dir_.path() / "taken.rlv");
     write("taken.rlv/inside", "keep me");
     host.saveAnswers.push_back(path("taken.rlv"));
     host.saveAnswers.push_back(path("no-such-folder/level.rlv"));
@@ -236,7 +223,7 @@ TEST_F(LevelFiles, OpenOfAnEmptyFileGivesAnEmptyBoard) {
 }
 
 TEST_F(LevelFiles, UnopenableFilesChangeNothing) {
-    fs::create_directory(dir_ / "folder.rlv");
+    fs::create_directory(dir_.path() / "folder.rlv");
     state.Board.at(3, 3) = '5';
     state.Selected = true;
     state.CursorCol = 9;

@@ -2,7 +2,9 @@
 
 #include "game/level.h"
 
-#include <cassert>
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <initializer_list>
 #include <ostream>
 #include <string_view>
@@ -26,8 +28,9 @@ inline TLevel bottomRows(std::initializer_list<std::string_view> rows) {
     TLevel level = TLevel::blank();
     int row = Rows - static_cast<int>(rows.size()) + 1;
     for (std::string_view text : rows) {
-        assert(text.size() == Columns);
-        for (int col = 1; col <= Columns; ++col) {
+        EXPECT_EQ(text.size(), static_cast<std::size_t>(Columns)) << "row \"" << text << '"';
+        const int cells = std::min(Columns, static_cast<int>(text.size()));
+        for (int col = 1; col <= cells; ++col) {
             level.at(col, row) = static_cast<CellCode>(text[col - 1]);
         }
         ++row;

@@ -1,7 +1,6 @@
 #include "ui/main_form.h"
 
 #include "tests/support/board_check.h"
-#include "tests/support/qt_app.h"
 #include "tests/support/stub_dialogs.h"
 #include "tests/support/test_files.h"
 #include "ui/tile_sheet.h"
@@ -81,8 +80,6 @@ class PaintCounter : public QObject {
 
 class MainFormTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { ensureApplication(); }
-
     void SetUp() override {
         writeJpeg("stones.jpg", makeTiles());
         for (const char* name : {"sfx01.wav", "sfx02.wav", "sfx03.wav"}) {
@@ -118,7 +115,7 @@ class MainFormTest : public ::testing::Test {
 
     QRgb buttonFace() const { return form->palette().color(QPalette::Button).rgb(); }
 
-    TempDirectory dir;
+    WorkingTempDirectory dir;
     // No installed data unless a test puts some there: the working folder
     // alone, as the game always looked.
     QStringList dataDirs;

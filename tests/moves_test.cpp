@@ -3,11 +3,9 @@
 
 #include "tests/level_helpers.h"
 #include "tests/recording_host.h"
+#include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 
 using namespace tumblo;
 
@@ -214,16 +212,13 @@ TEST_F(KeyHandler, WinSequenceRunsInOrderAndCancelKeepsTheStartLayout) {
 }
 
 TEST_F(KeyHandler, WinSequenceOpensTheNextLevel) {
-    const auto next = std::filesystem::temp_directory_path() / "tumblo-moves-next.rlv";
-    {
-        const auto bytes = levelFileBytes(pushExample);
-        std::ofstream(next, std::ios::binary).write(bytes.data(), bytes.size());
-    }
+    const test::TempDirectory dir;
+    const std::string next = dir.file("next.rlv");
+    ASSERT_TRUE(saveLevelFile(next, pushExample));
     start(lastPair, 3, 11);
     state.Selected = true;
-    host.openAnswers.push_back(next.string());
+    host.openAnswers.push_back(next);
     press(vk::Right);
-    std::filesystem::remove(next);
 
     EXPECT_EQ(state.Board, pushExample);
     EXPECT_EQ(state.StartBoard, pushExample);

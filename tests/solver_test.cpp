@@ -3,11 +3,10 @@
 #include "solver/key_sequence.h"
 #include "solver/push_runner.h"
 #include "solver/solver.h"
-#include "tools/tumblo-level/commands.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <deque>
 #include <filesystem>
@@ -218,19 +217,6 @@ TEST(KeySequence, CopesWithTheFirstKeySettlingTheBoard) {
     EXPECT_EQ(*keys, (std::vector<std::uint16_t>{vk::Space, vk::Space, vk::Left}));
 }
 
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandRun runCommand(const std::vector<std::string_view>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runTumbloLevel(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
 // A level file of two pushes: one stone must drop from a ledge.
 class SolveCommand : public testing::Test {
   protected:
@@ -238,26 +224,20 @@ class SolveCommand : public testing::Test {
         const TLevel level = TLevel::fromRows(
             {"##########", "#        #", "#        #", "#        #", "#        #", "#        #",
              "#   2    #", "#   ##   #", "#        #", "#        #", "#  2 3 3 #", "##########"});
-        ASSERT_TRUE(saveLevelFile(path_.string(), level));
+        ASSERT_TRUE(saveLevelFile(path_, level));
         TLevel lone = level;
         lone.at(8, 11) = Blank;
-        ASSERT_TRUE(saveLevelFile(lonePath_.string(), lone));
-    }
-    void TearDown() override {
-        std::filesystem::remove(path_);
-        std::filesystem::remove(lonePath_);
+        ASSERT_TRUE(saveLevelFile(lonePath_, lone));
     }
 
-    const std::filesystem::path path_ = std::filesystem::temp_directory_path() /
-                                        ("solver_test_" + std::to_string(::getpid()) + ".rlv");
-    const std::filesystem::path lonePath_ =
-        std::filesystem::temp_directory_path() /
-        ("solver_test_lone_" + std::to_string(::getpid()) + ".rlv");
+    test::TempDirectory dir_;
+    const std::string path_ = dir_.file("two-pushes.rlv");
+    const std::string lonePath_ = dir_.file("lone-stone.rlv");
 };
 
 TEST_F(SolveCommand, PrintsPushesAndKeysThatPlayReplaysToTheWin) {
-    const std::string file = path_.string();
-    const CommandRun solved = runCommand({"solve", file});
+    const std::string file = path_;
+    const test::ProgramRun solved = test::runLevelTool({"solve", file});
     ASSERT_EQ(solved.status, 0) << solved.err;
     std::istringstream lines(solved.out);
     std::string word;
@@ -278,9 +258,9 @@ TEST_F(SolveCommand, PrintsPushesAndKeysThatPlayReplaysToTheWin) {
     while (lines >> word) {
         keyWords.push_back(word);
     }
-    std::vector<std::string_view> play{"play", file};
+    std::vector<std::string> play{"play", file};
     play.insert(play.end(), keyWords.begin(), keyWords.end());
-    const CommandRun played = runCommand(play);
+    const test::ProgramRun played = test::runLevelTool(play);
     ASSERT_EQ(played.status, 0);
     const auto win = played.out.find("message Gewonnen\n");
     ASSERT_NE(win, std::string::npos);
@@ -292,11 +272,11 @@ TEST_F(SolveCommand, PrintsPushesAndKeysThatPlayReplaysToTheWin) {
 
 TEST_F(SolveCommand, ExitStatusTellsTheOutcome) {
     struct Case {
-        std::vector<std::string_view> args;
+        std::vector<std::string> args;
         int status;
         std::string out;
     };
-    const std::string lone = lonePath_.string();
+    const std::string lone = lonePath_;
     const Case cases[] = {
         {{"solve", lone}, 1, "unsolvable\n"},
         {{"solve", "--builtin", "--max-states", "50"}, 3, "search limit reached after 50 states\n"},
@@ -308,7 +288,7 @@ TEST_F(SolveCommand, ExitStatusTellsTheOutcome) {
         {{"solve", "/no/such/level.rlv"}, 2, ""},
     };
     for (const Case& c : cases) {
-        const CommandRun run = runCommand(c.args);
+        const test::ProgramRun run = test::runLevelTool(c.args);
         SCOPED_TRACE(testing::Message() << c.args.size() << " words, last " << c.args.back());
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, c.out);

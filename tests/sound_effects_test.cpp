@@ -70,7 +70,7 @@ class EnvironmentVariable {
 
 class SoundEffectsTest : public ::testing::Test {
   protected:
-    TempDirectory dir;
+    WorkingTempDirectory dir;
     EnvironmentVariable driver{"SDL_AUDIODRIVER", "dummy"};
     SoundEffects sounds;
 };

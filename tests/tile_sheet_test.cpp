@@ -1,10 +1,10 @@
 #include "ui/tile_sheet.h"
 
+#include "tests/support/run_program.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -32,7 +32,7 @@ TEST(TileSheetTest, FailuresGiveTheErrorBoxText) {
          jpegError.arg(JERR_NO_SOI)},
     };
     for (const Case& c : cases) {
-        TempDirectory dir;
+        WorkingTempDirectory dir;
         c.prepare();
         const TileSheet sheet = loadTileSheet();
         EXPECT_EQ(sheet.error, c.text) << c.what;
@@ -41,7 +41,7 @@ TEST(TileSheetTest, FailuresGiveTheErrorBoxText) {
 }
 
 TEST(TileSheetTest, TruncatedSheetStillLoadsWhatLibjpegRecovers) {
-    TempDirectory dir;
+    WorkingTempDirectory dir;
     writeJpeg("full.jpg", makeTiles());
     std::ifstream in("full.jpg", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
@@ -53,9 +53,9 @@ TEST(TileSheetTest, TruncatedSheetStillLoadsWhatLibjpegRecovers) {
 
 // An odd width catches any mix-up of row strides between libjpeg and QImage.
 TEST(TileSheetTest, PixelsEqualWhatDjpegDecodes) {
-    TempDirectory dir;
+    WorkingTempDirectory dir;
     writeJpeg("stones.jpg", makeTiles(363, 37), 75);
-    ASSERT_EQ(std::system("djpeg -ppm -outfile ref.ppm stones.jpg"), 0);
+    ASSERT_EQ(runProgram({"djpeg", "-ppm", "-outfile", "ref.ppm", "stones.jpg"}).status, 0);
     QImage reference("ref.ppm");
     ASSERT_FALSE(reference.isNull());
 

@@ -1,45 +1,24 @@
-#include "tools/tumblo-level/commands.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
-using namespace tumblo;
-namespace fs = std::filesystem;
+using namespace tumblo::test;
 
 namespace {
 
-struct Run {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Run run(std::vector<std::string_view> args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runTumbloLevel(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
+// A level file in a folder of its own.
 class TumbloLevel : public ::testing::Test {
   protected:
-    void SetUp() override {
-        file_ =
-            fs::temp_directory_path() /
-            ("tumblo-cli-" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".rlv");
-    }
-    void TearDown() override { fs::remove(file_); }
-
     std::string level(const std::string& bytes) {
-        std::ofstream(file_, std::ios::binary) << bytes;
-        return file_.string();
+        writeFile(dir_.path() / "level.rlv", bytes);
+        return dir_.file("level.rlv");
     }
 
-    fs::path file_;
+    TempDirectory dir_;
 };
 
 const std::string emptyRows(int count) {
@@ -54,7 +33,7 @@ const std::string emptyRows(int count) {
 
 TEST_F(TumbloLevel, ShowEscapesEveryByteThatIsNotPlainText) {
     const auto name = level(std::string("a\\\x7f\xff\0~\nZ\r\n#1\r\n", 13));
-    const auto result = run({"show", name});
+    const auto result = runLevelTool({"show", name});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "|a\\x5c\\x7f\\xff\\x00~\\x0aZ  |\n"
                           "|#1        |\n" +
@@ -63,7 +42,8 @@ TEST_F(TumbloLevel, ShowEscapesEveryByteThatIsNotPlainText) {
 
 TEST_F(TumbloLevel, PlayPrintsEveryEventUpToTheWin) {
     const auto name = level("##########\r\n#  1 1   #\r\n##########\r\n");
-    const auto result = run({"play", name, "UP", "UP", "UP", "UP", "LEFT", "SPACE", "RIGHT"});
+    const auto result =
+        runLevelTool({"play", name, "UP", "UP", "UP", "UP", "LEFT", "SPACE", "RIGHT"});
     EXPECT_EQ(result.status, 0);
     const std::string quietKey = "redraw\nredraw\nredraw\n";
     std::string expected;
@@ -79,7 +59,7 @@ TEST_F(TumbloLevel, PlayPrintsEveryEventUpToTheWin) {
 }
 
 TEST_F(TumbloLevel, PlayBuiltInTakesVirtualKeyCodes) {
-    const auto result = run({"play", "--builtin", "38", "65"});
+    const auto result = runLevelTool({"play", "--builtin", "38", "65"});
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.out.find(
                   "sound move\nredraw\nredraw\nredraw\nredraw\nredraw\nredraw\n|  ######  |\n"),
@@ -88,7 +68,7 @@ TEST_F(TumbloLevel, PlayBuiltInTakesVirtualKeyCodes) {
 }
 
 TEST_F(TumbloLevel, MistakesExitWithTwoAndOneLineOnStderr) {
-    const std::vector<std::vector<std::string_view>> mistakes = {
+    const std::vector<std::vector<std::string>> mistakes = {
         {},
         {"shoe", "x"},
         {"show"},
@@ -99,7 +79,7 @@ TEST_F(TumbloLevel, MistakesExitWithTwoAndOneLineOnStderr) {
         {"play", "--builtin", "-1"},
     };
     for (const auto& args : mistakes) {
-        const auto result = run(args);
+        const auto result = runLevelTool(args);
         EXPECT_EQ(result.status, 2) << (args.empty() ? "" : args[0]);
         EXPECT_TRUE(result.out.empty());
         ASSERT_FALSE(result.err.empty());

@@ -1,15 +1,15 @@
 #include "tests/support/board_check.h"
 
+#include "game/geometry.h"
+
 #include <string>
 
 namespace tumblo::test {
 
 namespace {
 
-constexpr int Cell = 36;
-
 bool inFrameRing(int dx, int dy, int scale = 1) {
-    const int cell = Cell * scale;
+    const int cell = CellSize * scale;
     const int width = 2 * scale;
     return dx < width || dy < width || dx >= cell - width || dy >= cell - width;
 }
@@ -23,7 +23,7 @@ std::string describe(int x, int y, QRgb got, QRgb want) {
 
 std::string boardMismatch(const QImage& picture, const TLevel& grid, const QImage& tiles,
                           std::optional<Frame> frame, int scale) {
-    const int cell = Cell * scale;
+    const int cell = CellSize * scale;
     for (int row = 1; row <= Rows; ++row) {
         for (int col = 1; col <= Columns; ++col) {
             const int tile = tileIndex(grid.at(col, row));
@@ -46,8 +46,8 @@ std::string boardMismatch(const QImage& picture, const TLevel& grid, const QImag
 }
 
 bool framedAt(const QImage& picture, int x, int y, QRgb colour) {
-    for (int dy = 0; dy < Cell; ++dy) {
-        for (int dx = 0; dx < Cell; ++dx) {
+    for (int dy = 0; dy < CellSize; ++dy) {
+        for (int dx = 0; dx < CellSize; ++dx) {
             if (inFrameRing(dx, dy) && picture.pixel(x + dx, y + dy) != colour) {
                 return false;
             }

@@ -1,35 +1,16 @@
 #include "tests/support/test_files.h"
 
+#include "game/geometry.h"
 #include "media/jpeg_writer.h"
 #include "media/wav_writer.h"
 
 #include <QColor>
 
-#include <fstream>
-#include <random>
 #include <vector>
 
 namespace tumblo::test {
 
 namespace fs = std::filesystem;
-
-TempDirectory::TempDirectory() : previous_(fs::current_path()) {
-    std::random_device random;
-    path_ = fs::temp_directory_path() / ("tumblo-test-" + std::to_string(random()));
-    fs::create_directories(path_);
-    fs::current_path(path_);
-}
-
-TempDirectory::~TempDirectory() {
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
-void writeFile(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 void writeJpeg(const fs::path& path, const QImage& image, int quality) {
     tumblo::writeJpeg(image, path, quality);
@@ -52,7 +33,7 @@ QImage makeTiles(int width, int height) {
     QImage tiles(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const QColor colour(tileColour(x / 36));
+            const QColor colour(tileColour(x / CellSize));
             tiles.setPixel(x, y, y < 4 ? colour.darker(200).rgb() : colour.rgb());
         }
     }

@@ -1,28 +1,12 @@
 #pragma once
 
+#include "tests/support/temp_directory.h"
+
 #include <QImage>
 
 #include <filesystem>
-#include <string_view>
 
 namespace tumblo::test {
-
-// A fresh folder that is the current directory while the object lives.
-class TempDirectory {
-  public:
-    TempDirectory();
-    TempDirectory(const TempDirectory&) = delete;
-    TempDirectory& operator=(const TempDirectory&) = delete;
-    ~TempDirectory();
-
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
-
-void writeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // `image` as a JPEG written by libjpeg's compressor.
 void writeJpeg(const std::filesystem::path& path, const QImage& image, int quality = 90);
