@@ -3,13 +3,19 @@
 #include "game/game_host.h"
 #include "game/game_state.h"
 
+#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tumblo {
 
 inline constexpr std::string_view ErrorCaption = "Fehler";
 inline constexpr std::string_view OpenFailedText = "Konnte Datei nicht öffnen!";
 inline constexpr std::string_view SaveFailedText = "Konnte Datei nicht speichern!";
+
+// The message of a failed save: SaveFailedText, and on a second line the
+// reason in words when it is a common one.
+std::string saveFailedText(std::error_code reason);
 
 // Makes `level` the current level: both grids, cursor home, nothing picked up.
 void startLevel(GameState& state, const TLevel& level);

@@ -1,45 +1,36 @@
 #include "game/level_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <streambuf>
+#include "game/file_save.h"
+#include "game/regular_file.h"
 
 namespace tumblo {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-constexpr int CR = 13;
-constexpr int LF = 10;
-constexpr int CtrlZ = 26;
+constexpr char CR = 13;
+constexpr char LF = 10;
+constexpr char CtrlZ = 26;
 
-// A read position in the file where Ctrl-Z, like a read error, is the end:
+// A read position in the bytes where Ctrl-Z, like their end, ends the file:
 // it is never taken, so every later read meets it again.
 class LevelReader {
   public:
-    explicit LevelReader(std::istream& in) : buf_(in.rdbuf()) {}
+    explicit LevelReader(std::string_view bytes) : bytes_(bytes) {}
 
-    int peek() {
-        if (buf_ == nullptr) {
+    int peek() const {
+        if (position_ == bytes_.size() || bytes_[position_] == CtrlZ) {
             return EndOfFile;
         }
-        const auto c = buf_->sgetc();
-        if (c == std::char_traits<char>::eof() || c == CtrlZ) {
-            return EndOfFile;
-        }
-        return static_cast<unsigned char>(c);
+        return static_cast<unsigned char>(bytes_[position_]);
     }
 
-    void advance() { buf_->sbumpc(); }
+    void advance() { ++position_; }
 
     static constexpr int EndOfFile = -1;
 
   private:
-    std::streambuf* buf_;
+    std::string_view bytes_;
+    std::size_t position_ = 0;
 };
 
 void readLine(LevelReader& reader, TLevel& board, int row) {
@@ -63,32 +54,30 @@ void readLine(LevelReader& reader, TLevel& board, int row) {
     }
 }
 
-// A fresh name beside the target, so a half-written file never takes its place.
-std::FILE* createTemporaryBeside(const fs::path& target, fs::path& tmpPath) {
-    std::random_device entropy;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        std::string name = ".";
-        name += target.filename().string();
-        name += '.';
-        name += std::to_string(entropy());
-        name += ".tmp";
-        tmpPath = target;
-        tmpPath.replace_filename(name);
-        // "x": fail rather than reuse a file that is already there.
-        if (std::FILE* file = std::fopen(tmpPath.c_str(), "wbx")) {
-            return file;
+// Counts how far into a file the grid reaches: it is complete at the CR that
+// ends its last line (an LF after it changes no cell) or at a Ctrl-Z.
+class GridExtent {
+  public:
+    // Takes the next bytes of the file; true once the grid is complete.
+    bool take(std::string_view more) {
+        for (char c : more) {
+            if (c == CtrlZ || (c == CR && ++lineEnds_ == Rows)) {
+                complete_ = true;
+                break;
+            }
         }
-        if (errno != EEXIST) {
-            return nullptr;
-        }
+        return complete_;
     }
-    return nullptr;
-}
+
+  private:
+    int lineEnds_ = 0;
+    bool complete_ = false;
+};
 
 } // namespace
 
-void readLevel(std::istream& in, TLevel& board) {
-    LevelReader reader(in);
+void readLevel(std::string_view bytes, TLevel& board) {
+    LevelReader reader(bytes);
     for (int row = 1; row <= Rows; ++row) {
         readLine(reader, board, row);
     }
@@ -108,47 +97,31 @@ std::array<char, CanonicalFileSize> levelFileBytes(const TLevel& level) {
 }
 
 std::optional<TLevel> loadLevelFile(const std::string& path) {
-    std::error_code error;
-    // Only a regular file: a folder reads as nothing, a device or pipe may
-    // never end.
-    if (!fs::is_regular_file(path, error)) {
+    RegularFile file(path, MaxLevelFileSize);
+    if (!file.isOpen()) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
-        return std::nullopt;
+    constexpr std::size_t Chunk = 4096;
+    std::string bytes;
+    GridExtent extent;
+    for (;;) {
+        const std::size_t start = bytes.size();
+        if (file.read(bytes, Chunk) == 0 || extent.take(std::string_view(bytes).substr(start))) {
+            break;
+        }
+        // It said it was small when it was opened, but it kept growing.
+        if (bytes.size() > MaxLevelFileSize) {
+            return std::nullopt;
+        }
     }
     TLevel level = TLevel::blank();
-    readLevel(in, level);
+    readLevel(bytes, level);
     return level;
 }
 
-bool saveLevelFile(const std::string& path, const TLevel& level) {
-    const fs::path target(path);
-    fs::path tmpPath;
-    std::FILE* file = createTemporaryBeside(target, tmpPath);
-    if (file == nullptr) {
-        return false;
-    }
+SaveResult saveLevelFile(const std::string& path, const TLevel& level) {
     const auto bytes = levelFileBytes(level);
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-
-    std::error_code error;
-    if (ok) {
-        // Keep the permissions of the file being replaced.
-        const auto old = fs::status(target, error);
-        if (!error && fs::is_regular_file(old)) {
-            fs::permissions(tmpPath, old.permissions(), error);
-        }
-        fs::rename(tmpPath, target, error);
-        ok = !error;
-    }
-    if (!ok) {
-        fs::remove(tmpPath, error);
-    }
-    return ok;
+    return {saveFileAs(path, std::string_view(bytes.data(), bytes.size()))};
 }
 
 } // namespace tumblo

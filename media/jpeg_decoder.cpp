@@ -1,6 +1,8 @@
 #include "media/jpeg_decoder.h"
 
 #include <csetjmp>
+#include <cstdio>
+#include <new>
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jerror.h>
 #include <jpeglib.h>
@@ -9,9 +11,14 @@ namespace tumblo {
 
 namespace {
 
-// Larger pictures are refused rather than allocated: no tile sheet or
-// picture of ours comes near this.
-constexpr long long MaxPixels = 64LL * 1024 * 1024;
+// Larger pictures are refused before anything is allocated for them. Our
+// largest, the About picture at double scale (612 x 644), and the tile sheet
+// at double scale (720 x 72) fit many times over.
+constexpr long long MaxPixels = 4LL * 1024 * 1024;
+
+// A progressive picture may repeat its scans without end, each one costing
+// a pass over the whole picture; real ones have about ten.
+constexpr int MaxScans = 500;
 
 struct ErrorManager {
     jpeg_error_mgr base;
@@ -25,6 +32,23 @@ struct ErrorManager {
 
 void stayQuiet(j_common_ptr) {}
 
+void limitScans(j_common_ptr common) {
+    auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    if (info->input_scan_number > MaxScans) {
+        ERREXIT1(info, JERR_BAD_SCAN_SCRIPT, info->input_scan_number);
+    }
+}
+
+// The picture's memory, or false when there is not enough of it.
+bool allocate(JpegPicture& picture) {
+    try {
+        picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 std::uint8_t fromCmyk(int ink, int black, bool inverted) {
     // Adobe writes CMYK inverted (0 = full ink).
     return inverted ? static_cast<std::uint8_t>(ink * black / 255)
@@ -35,6 +59,7 @@ std::uint8_t fromCmyk(int ink, int black, bool inverted) {
 // Kept free of objects with destructors, because libjpeg leaves by longjmp.
 void readPicture(jpeg_decompress_struct& info, JpegPicture& picture) {
     jpeg_read_header(&info, TRUE);
+    // The header's size, checked before libjpeg allocates for it.
     if (static_cast<long long>(info.image_width) * info.image_height > MaxPixels) {
         ERREXIT1(&info, JERR_IMAGE_TOO_BIG, 0);
     }
@@ -44,26 +69,28 @@ void readPicture(jpeg_decompress_struct& info, JpegPicture& picture) {
 
     picture.width = static_cast<int>(info.output_width);
     picture.height = static_cast<int>(info.output_height);
-    picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
-    // From libjpeg's own pool, so a longjmp out of here frees it too.
-    JSAMPARRAY line = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                                info.output_width * info.output_components, 1);
+    if (!allocate(picture)) {
+        ERREXIT1(&info, JERR_OUT_OF_MEMORY, 0);
+    }
+    const std::size_t stride = static_cast<std::size_t>(picture.width) * 3;
+    // CMYK comes through a line of libjpeg's own pool (a longjmp out of here
+    // frees it too); RGB rows are written straight into the picture.
+    JSAMPARRAY line = cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info),
+                                                       JPOOL_IMAGE, info.output_width * 4, 1)
+                           : nullptr;
+    const bool inverted = info.saw_Adobe_marker;
     while (info.output_scanline < info.output_height) {
-        const auto y = info.output_scanline;
+        JSAMPROW out = picture.rgb.data() + info.output_scanline * stride;
+        if (!cmyk) {
+            jpeg_read_scanlines(&info, &out, 1);
+            continue;
+        }
         jpeg_read_scanlines(&info, line, 1);
-        std::uint8_t* out = picture.rgb.data() + static_cast<std::size_t>(y) * picture.width * 3;
         for (int x = 0; x < picture.width; ++x) {
-            if (cmyk) {
-                const JSAMPLE* p = &line[0][static_cast<std::size_t>(x) * 4];
-                const bool inverted = info.saw_Adobe_marker;
-                out[3 * x] = fromCmyk(p[0], p[3], inverted);
-                out[3 * x + 1] = fromCmyk(p[1], p[3], inverted);
-                out[3 * x + 2] = fromCmyk(p[2], p[3], inverted);
-            } else {
-                out[3 * x] = line[0][3 * x];
-                out[3 * x + 1] = line[0][3 * x + 1];
-                out[3 * x + 2] = line[0][3 * x + 2];
-            }
+            const JSAMPLE* p = &line[0][static_cast<std::size_t>(x) * 4];
+            out[3 * x] = fromCmyk(p[0], p[3], inverted);
+            out[3 * x + 1] = fromCmyk(p[1], p[3], inverted);
+            out[3 * x + 2] = fromCmyk(p[2], p[3], inverted);
         }
     }
     jpeg_finish_decompress(&info);
@@ -83,6 +110,9 @@ template <typename SetSource> JpegDecodeResult decode(SetSource setSource) {
         return result;
     }
     jpeg_create_decompress(&info);
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = limitScans;
+    info.progress = &progress;
     setSource(info);
     readPicture(info, result.picture);
     jpeg_destroy_decompress(&info);
@@ -90,10 +120,6 @@ template <typename SetSource> JpegDecodeResult decode(SetSource setSource) {
 }
 
 } // namespace
-
-JpegDecodeResult decodeJpeg(std::FILE* file) {
-    return decode([file](jpeg_decompress_struct& info) { jpeg_stdio_src(&info, file); });
-}
 
 JpegDecodeResult decodeJpeg(std::span<const std::uint8_t> bytes) {
     return decode([bytes](jpeg_decompress_struct& info) {

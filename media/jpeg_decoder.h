@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -25,8 +24,10 @@ struct JpegDecodeResult {
 
 // Decodes at full size, in colour, with libjpeg's default (accurate)
 // settings. Warnings about damaged data are not errors: libjpeg fills in
-// what it cannot read, as every viewer does.
-JpegDecodeResult decodeJpeg(std::FILE* file);
+// what it cannot read, as every viewer does. A picture of more than 4 Mi
+// pixels is refused from its header (JERR_IMAGE_TOO_BIG), one of more than
+// 500 scans when it gets there (JERR_BAD_SCAN_SCRIPT), and one whose memory
+// cannot be had gives JERR_OUT_OF_MEMORY.
 JpegDecodeResult decodeJpeg(std::span<const std::uint8_t> bytes);
 
 } // namespace tumblo

@@ -1,7 +1,6 @@
 #include "media/jpeg_image.h"
 
 #include <cstdint>
-#include <cstring>
 #include <span>
 
 namespace tumblo {
@@ -10,11 +9,10 @@ QImage toImage(const JpegPicture& picture) {
     if (picture.width <= 0 || picture.height <= 0) {
         return {};
     }
-    QImage rgb(picture.width, picture.height, QImage::Format_RGB888);
-    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 3;
-    for (int y = 0; y < picture.height; ++y) {
-        std::memcpy(rgb.scanLine(y), picture.rgb.data() + y * rowBytes, rowBytes);
-    }
+    // Qt converts from our rows in place of a copy; its result is the one
+    // new picture, and null when there is no memory for it.
+    const QImage rgb(picture.rgb.data(), picture.width, picture.height,
+                     static_cast<qsizetype>(picture.width) * 3, QImage::Format_RGB888);
     return rgb.convertToFormat(QImage::Format_RGB32);
 }
 

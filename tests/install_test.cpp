@@ -63,8 +63,8 @@ class Installed : public testing::Test {
         folder = std::make_unique<TempDirectory>();
         root = folder->path();
         prefix = root / "usr";
-        const ProgramRun install =
-            runProgram({CMAKE_COMMAND, "--install", BuildDir.string(), "--prefix", prefix.string()});
+        const ProgramRun install = runProgram(
+            {CMAKE_COMMAND, "--install", BuildDir.string(), "--prefix", prefix.string()});
         ASSERT_EQ(install.status, 0) << install.out << install.err;
     }
 
@@ -80,16 +80,20 @@ fs::path Installed::root;
 fs::path Installed::prefix;
 
 TEST_F(Installed, EveryFileLiesWhereTheDesktopLooksForIt) {
-    for (const char* program : {"bin/tumblo", "bin/tumblo-level"}) {
+    for (const char* program : {"games/tumblo", "bin/tumblo-level"}) {
         EXPECT_EQ(access((prefix / program).c_str(), X_OK), 0) << program;
     }
+    // Shells whose search path lacks games (root's) find the game in bin.
+    EXPECT_TRUE(fs::is_symlink(prefix / "bin/tumblo"));
+    EXPECT_EQ(fs::canonical(prefix / "bin/tumblo"), fs::canonical(prefix / "games/tumblo"));
     for (const char* file :
          {"share/tumblo/stones.jpg", "share/tumblo/stones@2x.jpg", "share/tumblo/sfx01.wav",
           "share/tumblo/sfx02.wav", "share/tumblo/sfx03.wav",
           "share/applications/example.velkor.tumblo.desktop",
           "share/metainfo/example.velkor.tumblo.metainfo.xml", "share/mime/packages/tumblo.xml",
-          "share/man/de/man6/tumblo.6.gz", "share/man/man1/tumblo-level.1.gz",
-          "share/doc/tumblo/copyright", "share/doc/tumblo/changelog.gz"}) {
+          "share/man/de/man6/tumblo.6.gz", "share/man/man6/tumblo.6.gz",
+          "share/man/man1/tumblo-level.1.gz", "share/doc/tumblo/copyright",
+          "share/doc/tumblo/changelog.gz"}) {
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     }
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
@@ -106,9 +110,9 @@ TEST_F(Installed, EveryFileLiesWhereTheDesktopLooksForIt) {
 }
 
 TEST_F(Installed, DesktopEntryIsValid) {
-    const ProgramRun check = runProgram(
-        {"desktop-file-validate",
-         (prefix / "share/applications/example.velkor.tumblo.desktop").string()});
+    const ProgramRun check =
+        runProgram({"desktop-file-validate",
+                    (prefix / "share/applications/example.velkor.tumblo.desktop").string()});
     EXPECT_EQ(check.status, 0);
     EXPECT_EQ(check.out + check.err, "");
 }
@@ -171,6 +175,7 @@ class OpenWatch {
 
 struct Start {
     const char* how;
+    const char* program;  // in the prefix
     bool copyElsewhere;   // run a copy outside the prefix, with no data beside it
     bool prefixInXdgDirs; // the prefix's share folder among the XDG data folders
 };
@@ -183,7 +188,7 @@ TEST_P(InstalledGameStart, FindsTilesSoundsAndLevelPackFromAnEmptyFolder) {
     const fs::path work = root / start.how / "work";
     fs::create_directories(home);
     fs::create_directories(work);
-    fs::path game = prefix / "bin/tumblo";
+    fs::path game = prefix / start.program;
     if (start.copyElsewhere) {
         fs::create_directories(root / start.how / "bin");
         fs::copy_file(game, root / start.how / "bin/tumblo");
@@ -240,7 +245,9 @@ TEST_P(InstalledGameStart, FindsTilesSoundsAndLevelPackFromAnEmptyFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromItsPrefixOrTheXdgDataFolders, InstalledGameStart,
-                         testing::Values(Start{"beside", false, false}, Start{"xdg", true, true}),
+                         testing::Values(Start{"beside", "games/tumblo", false, false},
+                                         Start{"link", "bin/tumblo", false, false},
+                                         Start{"xdg", "games/tumblo", true, true}),
                          [](const testing::TestParamInfo<Start>& info) {
                              return std::string(info.param.how);
                          });

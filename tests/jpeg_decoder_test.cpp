@@ -1,4 +1,5 @@
 #include "media/jpeg_decoder.h"
+#include "media/jpeg_edits.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_directory.h"
 
@@ -44,6 +45,17 @@ class JpegDecoderTest : public ::testing::Test {
 
     std::string file(std::string_view name) const { return dir_.file(name); }
 
+    // The test picture compressed by cjpeg, with `option` when not empty.
+    std::string compressed(const std::string& option) {
+        std::vector<std::string> argv{"cjpeg", "-outfile", file("c.jpg"), file("in.ppm")};
+        if (!option.empty()) {
+            argv.insert(argv.begin() + 1, option);
+        }
+        run(argv);
+        const auto bytes = readBytes(dir_.path() / "c.jpg");
+        return {bytes.begin(), bytes.end()};
+    }
+
     // djpeg's own pixels of `jpeg` (P6 for colour, P5 for grey).
     std::vector<std::uint8_t> djpegPixels(const fs::path& jpeg, int channels) {
         run({"djpeg", "-ppm", "-outfile", file("ref.pnm"), jpeg.string()});
@@ -64,12 +76,6 @@ TEST_F(JpegDecoderTest, ColourPixelsEqualDjpeg) {
     EXPECT_EQ(result.picture.width, 37);
     EXPECT_EQ(result.picture.height, 23);
     EXPECT_EQ(result.picture.rgb, djpegPixels(dir_.path() / "c.jpg", 3));
-
-    std::FILE* opened = std::fopen(file("c.jpg").c_str(), "rb");
-    ASSERT_NE(opened, nullptr);
-    const auto fromFile = decodeJpeg(opened);
-    std::fclose(opened);
-    EXPECT_EQ(fromFile.picture.rgb, result.picture.rgb);
 }
 
 TEST_F(JpegDecoderTest, GreyPictureComesOutAsEqualRgb) {
@@ -105,4 +111,29 @@ TEST_F(JpegDecoderTest, TruncatedFileStillDecodes) {
     const auto result = decodeJpeg(bytes);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.picture.rgb.size(), 37u * 23u * 3u);
+}
+
+JpegDecodeResult decodeBytes(const std::string& bytes) {
+    return decodeJpeg(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+// 4 Mi pixels are the most a picture may claim; libjpeg fills in the data
+// such a lying file lacks.
+TEST_F(JpegDecoderTest, SizeIsLimitedByTheHeaderBeforeDecoding) {
+    const std::string small = compressed("");
+    const auto largest = decodeBytes(withClaimedSize(small, 2048, 2048));
+    ASSERT_TRUE(largest.ok()) << largest.error;
+    EXPECT_EQ(largest.picture.rgb.size(), 2048U * 2048U * 3U);
+
+    for (const auto& [width, height] : {std::pair{2048, 2049}, {8192, 8192}, {65500, 65500}}) {
+        const auto refused = decodeBytes(withClaimedSize(small, width, height));
+        EXPECT_EQ(refused.error, JERR_IMAGE_TOO_BIG) << width << " x " << height;
+        EXPECT_TRUE(refused.picture.rgb.empty());
+    }
+}
+
+TEST_F(JpegDecoderTest, ProgressivePictureOfTooManyScansIsRefused) {
+    const std::string progressive = compressed("-progressive");
+    EXPECT_TRUE(decodeBytes(withRepeatedFirstScan(progressive, 10)).ok());
+    EXPECT_EQ(decodeBytes(withRepeatedFirstScan(progressive, 500)).error, JERR_BAD_SCAN_SCRIPT);
 }

@@ -3,17 +3,20 @@
 
 #include "tests/level_helpers.h"
 #include "tests/recording_host.h"
+#include "tests/support/deadline.h"
+#include "tests/support/odd_files.h"
 #include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
-#include <sstream>
 #include <utility>
 
 using namespace tumblo;
+using namespace tumblo::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,9 +29,8 @@ TLevel filled() {
 }
 
 TLevel readFrom(const std::string& bytes) {
-    std::istringstream in(bytes);
     TLevel level = filled();
-    readLevel(in, level);
+    readLevel(bytes, level);
     return level;
 }
 
@@ -180,7 +182,7 @@ TEST_F(LevelFiles, FailedSaveSaysSoAndLeavesNothingBehind) {
 
     EXPECT_EQ(host.calls,
               (Calls{"dialog save", "message Fehler", "dialog save", "message Fehler"}));
-    EXPECT_EQ(host.lastMessageText, "Konnte Datei nicht speichern!");
+    EXPECT_EQ(host.lastMessageText, "Konnte Datei nicht speichern!\nDer Ordner existiert nicht.");
     EXPECT_EQ(host.lastMessageIcon, MessageIcon::error);
     EXPECT_EQ(read("taken.rlv/inside"), "keep me");
     EXPECT_EQ(folderContents(), (std::vector<std::string>{"taken.rlv"}));
@@ -250,9 +252,95 @@ TEST_F(LevelFiles, CancelledOpenChangesNothing) {
     EXPECT_EQ(state.Board, before);
 }
 
-TEST_F(LevelFiles, HugeFileWithoutLineEndsReadsOnlyRowOne) {
-    write("huge.rlv", std::string(4 << 20, '7'));
-    const auto level = loadLevelFile(path("huge.rlv"));
-    ASSERT_TRUE(level);
-    EXPECT_EQ(countStones(*level), 10);
+namespace {
+
+std::string canonicalBytes(const TLevel& level) {
+    const auto bytes = levelFileBytes(level);
+    return {bytes.begin(), bytes.end()};
+}
+
+TLevel rowOneOnly(std::string_view codes) {
+    TLevel level = TLevel::blank();
+    setRow(level, 1, codes);
+    return level;
+}
+
+} // namespace
+
+// What the player sees when the chosen name is not a level file as meant:
+// the error message, or the grid read, never a wait.
+TEST_F(LevelFiles, OutsideFilesGiveTheMessageOrTheGridAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> make; // the name to open
+        std::optional<TLevel> grid;        // nothing: "Konnte Datei nicht öffnen!"
+    };
+    const std::string canonical = canonicalBytes(DefaultLevel);
+    const Case cases[] = {
+        {"a FIFO",
+         [&] {
+             makeFifo(path("pipe.rlv"));
+             return path("pipe.rlv");
+         },
+         std::nullopt},
+        {"a device", [] { return std::string("/dev/zero"); }, std::nullopt},
+        {"a link to a device",
+         [&] {
+             linkToZeroDevice(path("zero.rlv"));
+             return path("zero.rlv");
+         },
+         std::nullopt},
+        {"a folder",
+         [&] {
+             fs::create_directory(path("folder.rlv"));
+             return path("folder.rlv");
+         },
+         std::nullopt},
+        {"8 GB of zeros, sparse, no CR",
+         [&] {
+             makeSparseFile(path("sparse.rlv"), 8ULL << 30);
+             return path("sparse.rlv");
+         },
+         std::nullopt},
+        {"one byte over the limit, no CR",
+         [&] {
+             write("big.rlv", std::string(MaxLevelFileSize + 1, '7'));
+             return path("big.rlv");
+         },
+         std::nullopt},
+        {"at the limit, no CR",
+         [&] {
+             write("limit.rlv", std::string(MaxLevelFileSize, '7'));
+             return path("limit.rlv");
+         },
+         rowOneOnly("7777777777")},
+        {"the grid and a long tail",
+         [&] {
+             write("tail.rlv", canonical + std::string(MaxLevelFileSize - canonical.size(), 'x'));
+             return path("tail.rlv");
+         },
+         DefaultLevel},
+        {"a link to a level",
+         [&] {
+             write("level.rlv", canonical);
+             fs::create_symlink("level.rlv", path("link.rlv"));
+             return path("link.rlv");
+         },
+         DefaultLevel},
+    };
+    for (const Case& c : cases) {
+        GameState game;
+        game.Board = TLevel::blank();
+        RecordingHost player;
+        player.openAnswers.push_back(c.make());
+        withinDeadline([&] { openLevel(game, player); }, c.what);
+        if (c.grid) {
+            EXPECT_EQ(player.calls, (Calls{"dialog open", "redraw"})) << c.what;
+            EXPECT_EQ(game.Board, *c.grid) << c.what;
+        } else {
+            EXPECT_EQ(player.calls, (Calls{"dialog open", "message Fehler"})) << c.what;
+            EXPECT_EQ(player.lastMessageText, "Konnte Datei nicht öffnen!") << c.what;
+            EXPECT_EQ(game.Board, TLevel::blank()) << c.what;
+        }
+    }
 }

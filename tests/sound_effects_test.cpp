@@ -1,12 +1,16 @@
 #include "ui/sound_effects.h"
 
+#include "tests/support/deadline.h"
+#include "tests/support/odd_files.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -134,6 +138,74 @@ TEST_F(SoundEffectsTest, RealDriversWithoutSoundCardSayNothing) {
     sounds.play(Effect::win);
     sounds.close();
     EXPECT_EQ(captured.text(), "");
+}
+
+// A WAV header for 8-bit mono samples at `rate` and `samples` of silence.
+std::string lowRateWav(std::uint32_t rate, std::uint32_t samples) {
+    std::string wav;
+    const auto put = [&wav](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            wav += static_cast<char>((value >> (8 * i)) & 255);
+        }
+    };
+    wav += "RIFF";
+    put(36 + samples, 4);
+    wav += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2); // PCM
+    put(1, 2); // mono
+    put(rate, 4);
+    put(rate, 4); // bytes per second
+    put(1, 2);    // bytes per frame
+    put(8, 2);    // bits per sample
+    wav += "data";
+    put(samples, 4);
+    wav += std::string(samples, static_cast<char>(128));
+    return wav;
+}
+
+// "sfx02.wav" is something other than the sound meant: only the dissolving
+// is silent, nothing is said and nothing waits.
+TEST_F(SoundEffectsTest, OutsideFilesLeaveOnlyTheirEffectSilent) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"a FIFO", [] { makeFifo("sfx02.wav"); }, false},
+        {"a link to a device", [] { linkToZeroDevice("sfx02.wav"); }, false},
+        {"a folder", [] { std::filesystem::create_directory("sfx02.wav"); }, false},
+        {"1 GB, sparse", [] { makeSparseFile("sfx02.wav", 1ULL << 30); }, false},
+        {"not a WAV", [] { writeFile("sfx02.wav", "OggS and more"); }, false},
+        // 100 kB of 100 Hz sound would take 176 MB at the mixer's rate.
+        {"a WAV of a very low rate", [] { writeFile("sfx02.wav", lowRateWav(100, 100000)); },
+         false},
+        {"a WAV of a low but real rate", [] { writeFile("sfx02.wav", lowRateWav(8000, 8000)); },
+         true},
+        {"a link to a WAV",
+         [] {
+             writeWav("real.wav", 2000);
+             std::filesystem::create_symlink("real.wav", "sfx02.wav");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        WorkingTempDirectory folder;
+        writeWav("sfx01.wav", 2000);
+        c.make();
+        StderrCapture captured;
+        SoundEffects effects;
+        withinDeadline([&] { effects.open(); }, c.what);
+        effects.play(Effect::solve);
+        effects.play(Effect::move);
+        const bool solveHeard = effects.isPlaying(Effect::solve);
+        const bool moveHeard = effects.isPlaying(Effect::move);
+        effects.close();
+        EXPECT_EQ(solveHeard, c.heard) << c.what;
+        EXPECT_TRUE(moveHeard) << c.what;
+        EXPECT_EQ(captured.text(), "") << c.what;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/tile_sheet.h"
 
+#include "media/jpeg_edits.h"
+#include "tests/support/odd_files.h"
 #include "tests/support/run_program.h"
 #include "tests/support/test_files.h"
 
@@ -16,6 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string jpegBytes(const QImage& image) {
+    writeJpeg("made.jpg", image);
+    return readFile("made.jpg");
+}
+
 TEST(TileSheetTest, FailuresGiveTheErrorBoxText) {
     struct Case {
         const char* what;
@@ -23,13 +30,21 @@ TEST(TileSheetTest, FailuresGiveTheErrorBoxText) {
         QString text;
     };
     const QString jpegError = QStringLiteral("JPEG error #%1.");
+    const QString cannotOpen = QStringLiteral("Datei stones.jpg kann nicht geöffnet werden.");
     const Case cases[] = {
-        {"missing", [] {}, QStringLiteral("Datei stones.jpg kann nicht geöffnet werden.")},
-        {"a folder", [] { fs::create_directory("stones.jpg"); },
-         QStringLiteral("Datei stones.jpg kann nicht geöffnet werden.")},
+        {"missing", [] {}, cannotOpen},
+        {"a folder", [] { fs::create_directory("stones.jpg"); }, cannotOpen},
+        {"a FIFO", [] { makeFifo("stones.jpg"); }, cannotOpen},
+        {"a link to a device", [] { linkToZeroDevice("stones.jpg"); }, cannotOpen},
+        {"one byte over the size limit",
+         [] { makeSparseFile("stones.jpg", MaxTileSheetFileSize + 1); }, cannotOpen},
+        {"1 GB, sparse", [] { makeSparseFile("stones.jpg", 1ULL << 30); }, cannotOpen},
         {"empty", [] { writeFile("stones.jpg", ""); }, jpegError.arg(JERR_INPUT_EMPTY)},
         {"not a JPEG", [] { writeFile("stones.jpg", "GIF89a, not a JPEG at all"); },
          jpegError.arg(JERR_NO_SOI)},
+        {"a header claiming 8192 x 8192 pixels",
+         [] { writeFile("stones.jpg", withClaimedSize(jpegBytes(makeTiles(36, 36)), 8192, 8192)); },
+         jpegError.arg(JERR_IMAGE_TOO_BIG)},
     };
     for (const Case& c : cases) {
         WorkingTempDirectory dir;
@@ -38,6 +53,15 @@ TEST(TileSheetTest, FailuresGiveTheErrorBoxText) {
         EXPECT_EQ(sheet.error, c.text) << c.what;
         EXPECT_TRUE(sheet.Tiles.isNull()) << c.what;
     }
+}
+
+TEST(TileSheetTest, LinkToASheetLoadsIt) {
+    WorkingTempDirectory dir;
+    writeJpeg("sheet.jpg", makeTiles());
+    fs::create_symlink("sheet.jpg", "stones.jpg");
+    const TileSheet sheet = loadTileSheet();
+    EXPECT_TRUE(sheet.ok()) << sheet.error.toStdString();
+    EXPECT_EQ(sheet.Tiles.size(), QSize(360, 36));
 }
 
 TEST(TileSheetTest, TruncatedSheetStillLoadsWhatLibjpegRecovers) {

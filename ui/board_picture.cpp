@@ -99,6 +99,11 @@ void composeBoard(QImage& picture, const TLevel& grid, const GameState& state, i
     const QSize size = QSize(PictureWidth, PictureHeight) * scale;
     if (picture.size() != size || picture.format() != PixelFormat) {
         picture = QImage(size, PixelFormat);
+        // Without memory for it there is nothing to draw into: the window
+        // shows nothing new until a later redraw gets it.
+        if (picture.isNull()) {
+            return;
+        }
         picture.setDevicePixelRatio(scale);
     }
     const Pixels pixels(picture, CellSize * scale);

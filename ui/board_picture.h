@@ -14,7 +14,9 @@ namespace tumblo {
 // (red, or yellow on odd `blinkPhase` while a stone is picked up), and in
 // editor mode the palette with its picked entry framed instead. Whatever no
 // tile covers shows `background`; a sheet smaller than ten tiles leaves the
-// missing parts that way. Reusing one picture saves fresh memory per redraw.
+// missing parts that way, and so does a sheet that cannot be converted for
+// want of memory. Reusing one picture saves fresh memory per redraw; when
+// there is no memory for it, `picture` stays null.
 //
 // `scale` 2 composes the same picture for a screen of twice the pixel
 // density: 1026 x 864 pixels from a sheet of 72-pixel tiles, frames 4

@@ -1,9 +1,12 @@
 #include "ui/sound_effects.h"
 
+#include "game/regular_file.h"
 #include "ui/quiet_alsa.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include <string_view>
 
 namespace tumblo {
 
@@ -18,6 +21,54 @@ void discardLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
 // Short buffers, so an effect starts right with its key.
 constexpr int ChunkSamples = 512;
+
+// A larger file is refused unread; our effects take a few kilobytes.
+constexpr std::size_t MaxSoundFileSize = 8 * 1024 * 1024;
+// What an effect may take once converted to the mixer's rate and format: a
+// little over three minutes of CD sound. A short file of a very low rate
+// would otherwise grow without bound.
+constexpr double MaxMixedBytes = 32.0 * 1024 * 1024;
+
+bool isWave(std::string_view bytes) {
+    return bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE";
+}
+
+SDL_RWops* memoryStream(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+double frameBytes(SDL_AudioFormat format, int channels) {
+    return SDL_AUDIO_BITSIZE(format) / 8.0 * channels;
+}
+
+// Whether the sound, converted for the mixer, stays within MaxMixedBytes.
+bool fitsTheMixer(const std::string& bytes) {
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(memoryStream(bytes), 1, &spec, &samples, &length) == nullptr) {
+        return false;
+    }
+    SDL_FreeWAV(samples);
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || spec.freq <= 0 || spec.channels == 0) {
+        return false;
+    }
+    const double frames = length / frameBytes(spec.format, spec.channels);
+    const double mixed = frames * rate / spec.freq * frameBytes(format, channels);
+    return mixed <= MaxMixedBytes;
+}
+
+// The effect in file `name`, or nothing when it is no WAV file that fits.
+Mix_Chunk* loadEffect(const std::string& name) {
+    const auto bytes = readRegularFile(name, MaxSoundFileSize);
+    if (!bytes || !isWave(*bytes) || !fitsTheMixer(*bytes)) {
+        return nullptr;
+    }
+    return Mix_LoadWAV_RW(memoryStream(*bytes), 1);
+}
 
 } // namespace
 
@@ -39,7 +90,7 @@ void SoundEffects::open(const EffectPaths& files) {
     audioOpen_ = true;
     Mix_AllocateChannels(static_cast<int>(EffectCount));
     for (std::size_t i = 0; i < EffectCount; ++i) {
-        chunks_[i] = Mix_LoadWAV(files[i].c_str());
+        chunks_[i] = loadEffect(files[i]);
     }
 }
 

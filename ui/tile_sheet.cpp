@@ -1,29 +1,17 @@
 #include "ui/tile_sheet.h"
 
+#include "game/regular_file.h"
+
 #include <QFile>
 
-#include <sys/stat.h>
-
-#include <cstdio>
-#include <memory>
+#include <jerror.h>
 
 namespace tumblo {
 
 namespace {
 
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, CloseFile>;
-
-// A folder of that name opens fine here but is no picture file at all.
-FileHandle openRegularFile(const char* name) {
-    FileHandle file(std::fopen(name, "rb"));
-    struct stat info {};
-    if (file && (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode))) {
-        file.reset();
-    }
-    return file;
+QString jpegErrorText(int code) {
+    return errorBoxText(QStringLiteral("JPEG error #%1").arg(code));
 }
 
 } // namespace
@@ -36,18 +24,28 @@ QString errorBoxText(const QString& message) {
 }
 
 TileSheet loadTileSheet(const QString& path) {
-    TileSheet sheet;
-    const FileHandle file = openRegularFile(QFile::encodeName(path).constData());
-    if (!file) {
+    // A folder, pipe or device of that name is no picture file at all.
+    const auto bytes = readRegularFile(QFile::encodeName(path).toStdString(), MaxTileSheetFileSize);
+    if (!bytes) {
+        TileSheet sheet;
         sheet.error = errorBoxText(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(path));
         return sheet;
     }
-    const JpegDecodeResult decoded = decodeJpeg(file.get());
+    return tileSheetFromBytes(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+}
+
+TileSheet tileSheetFromBytes(std::span<const std::uint8_t> bytes) {
+    TileSheet sheet;
+    const JpegDecodeResult decoded = decodeJpeg(bytes);
     if (!decoded.ok()) {
-        sheet.error = errorBoxText(QStringLiteral("JPEG error #%1").arg(decoded.error));
+        sheet.error = jpegErrorText(decoded.error);
         return sheet;
     }
     sheet.Tiles = toImage(decoded.picture);
+    if (sheet.Tiles.isNull()) {
+        sheet.error = jpegErrorText(JERR_OUT_OF_MEMORY);
+    }
     return sheet;
 }
 

@@ -5,11 +5,18 @@
 #include <QImage>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
 namespace tumblo {
 
 inline constexpr const char* TileSheetFile = "stones.jpg";
 // The same tiles at twice the size, for screens of twice the pixel density.
 inline constexpr const char* DoubleTileSheetFile = "stones@2x.jpg";
+
+// A larger file is refused unread: a tile sheet takes some kilobytes.
+inline constexpr std::size_t MaxTileSheetFileSize = 8 * 1024 * 1024;
 
 // The tile sheet as loaded at start-up: the picture, or the text of the
 // error box when it could not be loaded (then `Tiles` is empty).
@@ -21,8 +28,12 @@ struct TileSheet {
 };
 
 // Reads and decodes the tile sheet at `path` ("stones.jpg" in the working
-// folder, unless it was found elsewhere).
+// folder, unless it was found elsewhere). Anything but a regular file of at
+// most MaxTileSheetFileSize bytes cannot be opened.
 TileSheet loadTileSheet(const QString& path = QLatin1String(TileSheetFile));
+
+// The tile sheet decoded from the bytes of its file.
+TileSheet tileSheetFromBytes(std::span<const std::uint8_t> bytes);
 
 // An error message as the error box shows it: with a full stop appended
 // when the last character sorts after the full stop.

@@ -1,0 +1,339 @@
+// Saving a level onto every kind of name a player may choose: what the file
+// holds afterwards, its mode and owner, and the message.
+
+#include "game/level_commands.h"
+#include "game/level_file.h"
+
+#include "tests/support/odd_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace tumblo;
+using namespace tumblo::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// An unprivileged user for the cases where root's powers would hide the
+// behaviour (the tests run as root in CI).
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NoGroup = 65534;
+
+bool runningAsRoot() {
+    return ::geteuid() == 0;
+}
+
+// Who saves in a case: the program as it runs (root in CI), or an ordinary
+// player: nobody when the tests run as root, else the user running them.
+enum class Saver { asRun, player };
+
+std::string savedBytes() {
+    const auto bytes = levelFileBytes(DefaultLevel);
+    return {bytes.begin(), bytes.end()};
+}
+
+struct Limits {
+    // RLIMIT_FSIZE of the saving process, when set.
+    std::optional<rlim_t> fileSize;
+};
+
+// Saves DefaultLevel under `name` in a child process as `saver` with
+// `limits`, so that neither a lost privilege nor a limit stays with the test
+// program. A child killed by a signal counts as a failure of the test.
+std::error_code saveInChild(const std::string& name, Saver saver, Limits limits) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (saver == Saver::player && runningAsRoot() &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0)) {
+            ::_exit(255);
+        }
+        if (limits.fileSize) {
+            const rlimit limit{*limits.fileSize, *limits.fileSize};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ::_exit(saveLevelFile(name, DefaultLevel).error.value());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status)) {
+        ADD_FAILURE() << "the saving process ended by signal " << WTERMSIG(status);
+        return std::make_error_code(std::errc::interrupted);
+    }
+    EXPECT_NE(WEXITSTATUS(status), 255) << "cannot become an ordinary user";
+    return {WEXITSTATUS(status), std::generic_category()};
+}
+
+// A tmpfs of its own under `where`, for a full or read-only file system.
+class Tmpfs {
+  public:
+    Tmpfs(const fs::path& where, const std::string& options) : where_(where) {
+        fs::create_directory(where_);
+        mounted_ = ::mount("tmpfs", where_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    Tmpfs(const Tmpfs&) = delete;
+    Tmpfs& operator=(const Tmpfs&) = delete;
+    ~Tmpfs() {
+        if (mounted_) {
+            ::umount2(where_.c_str(), MNT_DETACH);
+        }
+    }
+
+    bool mounted() const { return mounted_; }
+    bool makeReadOnly() {
+        return ::mount("tmpfs", where_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+  private:
+    fs::path where_;
+    bool mounted_ = false;
+};
+
+class SaveTargets : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::random_device random;
+        dir_ = fs::temp_directory_path() / ("tumblo-save-" + std::to_string(random()));
+        fs::create_directories(dir_);
+        // The ordinary player must reach the files inside.
+        fs::permissions(dir_, fs::perms::all);
+    }
+    void TearDown() override {
+        tmpfs_.reset();
+        // Folders made unwritable for a case must be writable to go.
+        for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
+            if (entry.is_directory() && !entry.is_symlink()) {
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+            }
+        }
+        fs::remove_all(dir_);
+    }
+
+    fs::path at(const std::string& name) const { return dir_ / name; }
+
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(at(name), std::ios::binary) << bytes;
+    }
+
+    std::string read(const std::string& name) const {
+        std::ifstream in(at(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    struct stat info(const std::string& name) const {
+        struct stat result {};
+        EXPECT_EQ(::lstat(at(name).c_str(), &result), 0) << name;
+        return result;
+    }
+
+    std::vector<std::string> contents(const std::string& folder = "") const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(at(folder))) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Gives a file or folder to the ordinary player.
+    void giveToPlayer(const std::string& name) const {
+        if (runningAsRoot()) {
+            ASSERT_EQ(::lchown(at(name).c_str(), Nobody, NoGroup), 0);
+        }
+    }
+
+    // A folder the ordinary player may enter but not write.
+    void makeUnwritableFolder(const std::string& name) const {
+        fs::create_directory(at(name));
+        fs::permissions(at(name), fs::perms::owner_read | fs::perms::owner_exec |
+                                      fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+    }
+
+    // A tmpfs at `name`, or the reason the test cannot have one.
+    std::optional<std::string> mountTmpfs(const std::string& name, const std::string& options) {
+        tmpfs_.emplace(at(name), options);
+        if (!tmpfs_->mounted()) {
+            return "cannot mount a tmpfs here (that needs root)";
+        }
+        return std::nullopt;
+    }
+
+    std::string message(std::error_code error) const {
+        return error ? saveFailedText(error) : std::string();
+    }
+
+    fs::path dir_;
+    std::optional<Tmpfs> tmpfs_;
+};
+
+constexpr const char* NoPermission =
+    "Konnte Datei nicht speichern!\nSie haben keine Berechtigung, hier zu schreiben.";
+
+} // namespace
+
+TEST_F(SaveTargets, SymlinkIsFollowedAndStaysALink) {
+    write("real.rlv", "old");
+    fs::create_symlink("real.rlv", at("chosen.rlv"));
+    EXPECT_EQ(message(saveInChild(at("chosen.rlv"), Saver::asRun, {})), "");
+    EXPECT_EQ(read("real.rlv"), savedBytes());
+    EXPECT_EQ(fs::read_symlink(at("chosen.rlv")), "real.rlv");
+    EXPECT_EQ(contents(), (std::vector<std::string>{"chosen.rlv", "real.rlv"}));
+}
+
+TEST_F(SaveTargets, DanglingSymlinkGetsItsFileCreated) {
+    fs::create_directory(at("sub"));
+    fs::create_symlink("sub/new.rlv", at("chosen.rlv"));
+    EXPECT_EQ(message(saveInChild(at("chosen.rlv"), Saver::asRun, {})), "");
+    EXPECT_EQ(read("sub/new.rlv"), savedBytes());
+    EXPECT_TRUE(fs::is_symlink(at("chosen.rlv")));
+    EXPECT_EQ(contents("sub"), (std::vector<std::string>{"new.rlv"}));
+}
+
+// The second link is relative to its own folder, not to the first link's.
+TEST_F(SaveTargets, ChainOfLinksAcrossFoldersEndsInTheRightFile) {
+    fs::create_directory(at("sub"));
+    write("sub/real.rlv", "old");
+    fs::create_symlink("real.rlv", at("sub/link.rlv"));
+    fs::create_symlink("sub/link.rlv", at("chosen.rlv"));
+    EXPECT_EQ(message(saveInChild(at("chosen.rlv"), Saver::asRun, {})), "");
+    EXPECT_EQ(read("sub/real.rlv"), savedBytes());
+    EXPECT_TRUE(fs::is_symlink(at("sub/link.rlv")));
+    EXPECT_EQ(contents("sub"), (std::vector<std::string>{"link.rlv", "real.rlv"}));
+}
+
+TEST_F(SaveTargets, HardLinkedFileIsWrittenInPlace) {
+    write("real.rlv", std::string(500, 'x'));
+    fs::create_hard_link(at("real.rlv"), at("chosen.rlv"));
+    const ino_t inode = info("real.rlv").st_ino;
+    EXPECT_EQ(message(saveInChild(at("chosen.rlv"), Saver::asRun, {})), "");
+    EXPECT_EQ(read("real.rlv"), savedBytes());
+    EXPECT_EQ(info("chosen.rlv").st_ino, inode);
+    EXPECT_EQ(info("chosen.rlv").st_nlink, 2U);
+}
+
+TEST_F(SaveTargets, OwnerGroupAndModeOfAReplacedFileStay) {
+    write("chosen.rlv", "old");
+    fs::permissions(at("chosen.rlv"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // Only root can give the file to someone else; others keep their own.
+    giveToPlayer("chosen.rlv");
+    const struct stat before = info("chosen.rlv");
+    EXPECT_EQ(message(saveInChild(at("chosen.rlv"), Saver::asRun, {})), "");
+    const struct stat after = info("chosen.rlv");
+    EXPECT_EQ(read("chosen.rlv"), savedBytes());
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(contents(), (std::vector<std::string>{"chosen.rlv"}));
+}
+
+TEST_F(SaveTargets, ReadOnlyFileOfThePlayerIsLeftAlone) {
+    write("chosen.rlv", "old");
+    giveToPlayer("chosen.rlv");
+    fs::permissions(at("chosen.rlv"),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(message(saveInChild(at("chosen.rlv"), Saver::player, {})), NoPermission);
+    EXPECT_EQ(read("chosen.rlv"), "old");
+    EXPECT_EQ(info("chosen.rlv").st_mode & 07777, 0444U);
+}
+
+TEST_F(SaveTargets, WritableFileInAnUnwritableFolderIsWrittenInPlace) {
+    fs::create_directory(at("sub"));
+    write("sub/chosen.rlv", std::string(500, 'x'));
+    giveToPlayer("sub/chosen.rlv");
+    makeUnwritableFolder("sub");
+    const ino_t inode = info("sub/chosen.rlv").st_ino;
+    EXPECT_EQ(message(saveInChild(at("sub/chosen.rlv"), Saver::player, {})), "");
+    EXPECT_EQ(read("sub/chosen.rlv"), savedBytes());
+    EXPECT_EQ(info("sub/chosen.rlv").st_ino, inode);
+    EXPECT_EQ(contents("sub"), (std::vector<std::string>{"chosen.rlv"}));
+}
+
+TEST_F(SaveTargets, NewFileInAnUnwritableFolderIsRefused) {
+    makeUnwritableFolder("sub");
+    EXPECT_EQ(message(saveInChild(at("sub/chosen.rlv"), Saver::player, {})), NoPermission);
+    EXPECT_TRUE(contents("sub").empty());
+}
+
+// The temporary file's short name leaves room below the 255-byte limit.
+TEST_F(SaveTargets, LongestNameIsReplacedAndOneMoreByteIsTooLong) {
+    const std::string longest = std::string(251, 'n') + ".rlv";
+    write(longest, "old");
+    EXPECT_EQ(message(saveInChild(at(longest), Saver::asRun, {})), "");
+    EXPECT_EQ(read(longest), savedBytes());
+
+    EXPECT_EQ(message(saveInChild(at("n" + longest), Saver::asRun, {})),
+              "Konnte Datei nicht speichern!\nDer Dateiname ist zu lang.");
+    EXPECT_EQ(contents(), (std::vector<std::string>{longest}));
+}
+
+TEST_F(SaveTargets, MissingFolderIsNamed) {
+    EXPECT_EQ(message(saveInChild(at("missing/chosen.rlv"), Saver::asRun, {})),
+              "Konnte Datei nicht speichern!\nDer Ordner existiert nicht.");
+    EXPECT_TRUE(contents().empty());
+}
+
+TEST_F(SaveTargets, PipeUnderTheNameIsNeverWritten) {
+    makeFifo(at("chosen.rlv"));
+    EXPECT_EQ(message(saveInChild(at("chosen.rlv"), Saver::asRun, {})),
+              "Konnte Datei nicht speichern!\n"
+              "Unter diesem Namen gibt es schon etwas, das keine Datei ist.");
+    EXPECT_TRUE(S_ISFIFO(info("chosen.rlv").st_mode));
+}
+
+// A file-size limit below the level's 144 bytes: the save fails instead of
+// the process ending by SIGXFSZ, and the old bytes stay.
+TEST_F(SaveTargets, FileSizeLimitFailsTheSaveAndLeavesTheOldFile) {
+    const std::string tooLarge = "Konnte Datei nicht speichern!\n"
+                                 "Die Datei wäre größer, als das System erlaubt.";
+    write("chosen.rlv", "old");
+    write("real.rlv", "old");
+    fs::create_hard_link(at("real.rlv"), at("linked.rlv"));
+    for (const char* name : {"chosen.rlv", "linked.rlv", "new.rlv"}) {
+        EXPECT_EQ(message(saveInChild(at(name), Saver::asRun, {100})), tooLarge) << name;
+    }
+    EXPECT_EQ(read("chosen.rlv"), "old");
+    EXPECT_EQ(read("real.rlv"), "old");
+    EXPECT_EQ(contents(), (std::vector<std::string>{"chosen.rlv", "linked.rlv", "real.rlv"}));
+}
+
+TEST_F(SaveTargets, FullDiskFailsTheSaveAndLeavesTheOldFile) {
+    if (const auto reason = mountTmpfs("fs", "size=64k")) {
+        GTEST_SKIP() << *reason;
+    }
+    write("fs/chosen.rlv", "old");
+    // Fill the rest; the filler's last write fails for want of room.
+    std::ofstream(at("fs/filler"), std::ios::binary) << std::string(1 << 20, 'f');
+    EXPECT_EQ(message(saveInChild(at("fs/chosen.rlv"), Saver::asRun, {})),
+              "Konnte Datei nicht speichern!\nDer Datenträger ist voll.");
+    EXPECT_EQ(read("fs/chosen.rlv"), "old");
+    EXPECT_EQ(contents("fs"), (std::vector<std::string>{"chosen.rlv", "filler"}));
+}
+
+TEST_F(SaveTargets, ReadOnlyFileSystemIsNamed) {
+    if (const auto reason = mountTmpfs("fs", "size=64k")) {
+        GTEST_SKIP() << *reason;
+    }
+    write("fs/chosen.rlv", "old");
+    ASSERT_TRUE(tmpfs_->makeReadOnly());
+    EXPECT_EQ(message(saveInChild(at("fs/chosen.rlv"), Saver::asRun, {})),
+              "Konnte Datei nicht speichern!\nDas Dateisystem ist schreibgeschützt.");
+    EXPECT_EQ(read("fs/chosen.rlv"), "old");
+}
