@@ -11,9 +11,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,15 @@ TEST_F(LevelDialogTest, WritesSizesTypesAndDatesInGerman) {
     EXPECT_EQ(column(1), "144 Bytes");
     EXPECT_EQ(column(2), "Tumblo-Level");
     EXPECT_EQ(column(3), "07.03.26 14:05");
+
+    // Each text fits its column, not cut short.
+    const auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(details, nullptr);
+    for (const int c : {1, 2, 3}) {
+        EXPECT_LT(details->fontMetrics().horizontalAdvance(column(c)),
+                  details->header()->sectionSize(c))
+            << column(c).toStdString();
+    }
 }
 
 // The question before a file is replaced: German, and drawn with a face
