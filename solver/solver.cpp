@@ -137,7 +137,8 @@ class Search {
             if (!bound) {
                 return true;
             }
-            if (limits_.maxStates != 0 && store_.size() >= limits_.maxStates) {
+            if ((limits_.maxStates != 0 && store_.size() >= limits_.maxStates) ||
+                !store_.canAdd(depth)) {
                 return false;
             }
             const auto added = store_.add(probe, child.key.data(), id, child.move, depth,
