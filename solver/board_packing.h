@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/level.h"
+#include "solver/fast_board.h"
+#include "solver/stone_runs.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,27 +10,56 @@
 namespace tumblo {
 
 // Packs the boards that can grow out of one start board into a few 64-bit
-// words. Walls never move and no stone code ever appears that the start board
-// lacks, so only the cells that are not walls are stored, each as a small
-// index: 0 for the blank, 1.. for the start board's stone codes.
+// words: every cell a stone can reach, as 0 for the blank or the stone's
+// code, in as few bits as the start board's codes need. Walls never move and
+// stones stay in the cells they can reach, so each run of such cells has a
+// field of its own in a fixed place, and equal boards pack equal.
+//
+// A push changes a column or three: the board it started from, packed, has
+// the fields of the others already.
 class BoardPacking {
   public:
-    explicit BoardPacking(const TLevel& start);
+    // At most 120 cells of at most 8 bits.
+    static constexpr std::size_t MaxWords = 15;
+
+    // `start` holds every stone code 1..stoneCodes.
+    BoardPacking(const FastBoard& start, const StoneRuns& runs, int stoneCodes);
 
     std::size_t words() const { return words_; }
-    // How many different stone codes the start board holds.
-    int stoneCodes() const { return static_cast<int>(codes_.size()) - 1; }
 
-    void pack(const TLevel& board, std::uint64_t* out) const;
-    void unpack(const std::uint64_t* in, TLevel& board) const;
+    void pack(const FastBoard& board, std::uint64_t* out) const;
+    // Packs a board whose columns outside `changedColumns` (bit c: column c)
+    // are those of the board packed in `unchanged`.
+    void pack(const FastBoard& board, const std::uint64_t* unchanged, unsigned changedColumns,
+              std::uint64_t* out) const;
+    // Returns how many stones the board holds.
+    int unpack(const std::uint64_t* in, FastBoard& board) const;
 
   private:
-    TLevel walls_;                    // the start board's walls, all else blank
-    std::vector<std::uint8_t> cells_; // row-major indices of the cells that are not walls
-    std::vector<CellCode> codes_;     // index -> code; codes_[0] is the blank
-    std::array<std::uint8_t, 256> indexOfCode_{};
-    int bitsPerCell_ = 1;
-    int cellsPerWord_ = 64;
+    // A run's cells, its top cell in the lowest bits, at bits
+    // [shift, shift + length * cellBits) of the key from word `word` on.
+    struct Field {
+        std::uint64_t mask;   // as many ones as the field has bits
+        std::uint64_t inWord; // mask << shift
+        std::uint64_t inNext; // the field's bits in word + 1, if any
+        std::uint8_t topRow;
+        std::uint8_t length;
+        std::uint8_t word;
+        std::uint8_t shift;
+    };
+
+    static std::uint64_t readField(const std::uint64_t* in, const Field& field);
+    static void writeField(std::uint64_t* out, const Field& field, std::uint64_t value);
+
+    // Rewrites the fields of the columns in `columns` (bit c: column c).
+    void packColumns(const FastBoard& board, unsigned columns, std::uint64_t* out) const;
+    template <int Bits>
+    void packColumnsOf(const FastBoard& board, unsigned columns, std::uint64_t* out) const;
+
+    std::vector<Field> fields_;                 // column after column, top to bottom
+    std::uint8_t firstField_[Columns + 2] = {}; // the fields of column c: [first[c], first[c + 1])
+    FastBoard walls_{};                         // the start board's walls, every other cell blank
+    int cellBits_ = 1;
     std::size_t words_ = 1;
 };
 

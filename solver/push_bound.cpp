@@ -12,29 +12,12 @@ namespace {
 // A neighbour check takes at most its centre and four neighbours.
 constexpr int LargestGroup = 5;
 // Beyond this many stones of one code the exact split costs too much to
-// compute; no bound (0) is still a true lower bound.
+// compute; a weaker bound stands in.
 constexpr int MostStonesSplit = 8;
 constexpr int Infinite = INT_MAX / 4;
+constexpr std::size_t SplitMemoSlots = std::size_t{1} << 15;
 
-// The cells that share a side with a cell, row-major indices.
-std::vector<int> neighbours(int cell) {
-    const int col = cell % Columns;
-    const int row = cell / Columns;
-    std::vector<int> result;
-    if (row > 0) {
-        result.push_back(cell - Columns);
-    }
-    if (row < Rows - 1) {
-        result.push_back(cell + Columns);
-    }
-    if (col > 0) {
-        result.push_back(cell - 1);
-    }
-    if (col < Columns - 1) {
-        result.push_back(cell + 1);
-    }
-    return result;
-}
+constexpr int Sides[] = {FastBoard::Up, FastBoard::Down, FastBoard::Left, FastBoard::Right};
 
 int saturate(int value) {
     return value >= Infinite ? Infinite : value;
@@ -42,98 +25,82 @@ int saturate(int value) {
 
 } // namespace
 
-PushBound::PushBound(const TLevel& start) : pushes_(Cells), pairs_(Cells), around_(Cells) {
-    for (int cell = 0; cell < Cells; ++cell) {
-        const CellCode code = start.cells[cell];
-        if (code != Wall) {
-            openCells_.push_back(static_cast<std::uint8_t>(cell));
-        }
-        if (isStone(code) && slotOfCode_[code] == 0) {
-            slotOfCode_[code] = static_cast<std::uint8_t>(++slots_);
-        }
-    }
-    counts_.resize(slots_ + 1);
-    cells_.resize((slots_ + 1) * Cells);
-    measureWays(start);
+PushBound::PushBound(const StoneRuns& runs, int stoneCodes)
+    : runs_(runs), cells_(runs.cellCount()), pushes_(cells_ * cells_), pairs_(cells_ * cells_),
+      beside_(cells_ * cells_), sides_(cells_), sideCounts_(cells_), codes_(stoneCodes),
+      counts_(stoneCodes + 1), stones_((stoneCodes + 1) * cells_), splits_(SplitMemoSlots) {
+    measureWays();
 }
 
-void PushBound::measureWays(const TLevel& start) {
-    const auto open = [&](int cell) { return start.cells[cell] != Wall; };
-    for (int from = 0; from < Cells; ++from) {
-        auto& dist = pushes_[from];
-        dist.fill(Unreachable);
-        if (!open(from)) {
-            continue;
-        }
+void PushBound::measureWays() {
+    const auto number = [&](int index) { return runs_.number(index); };
+    for (int from = 0; from < cells_; ++from) {
         // Falling is free and a push costs one: 0-1 breadth-first.
+        std::vector<int> dist(cells_, Infinite);
         std::deque<int> queue{from};
         dist[from] = 0;
         while (!queue.empty()) {
             const int cell = queue.front();
             queue.pop_front();
-            const int col = cell % Columns;
-            const auto reach = [&](int next, int cost) {
-                if (open(next) && dist[cell] + cost < dist[next]) {
-                    dist[next] = static_cast<std::uint8_t>(dist[cell] + cost);
+            const int index = runs_.indexOf(cell);
+            for (const int step : {FastBoard::Down, FastBoard::Left, FastBoard::Right}) {
+                const int next = number(index + step);
+                const int cost = step == FastBoard::Down ? 0 : 1;
+                if (next != StoneRuns::NoCell && dist[cell] + cost < dist[next]) {
+                    dist[next] = dist[cell] + cost;
                     cost == 0 ? queue.push_front(next) : queue.push_back(next);
                 }
-            };
-            if (cell + Columns < Cells) {
-                reach(cell + Columns, 0);
             }
-            if (col > 0) {
-                reach(cell - 1, 1);
-            }
-            if (col < Columns - 1) {
-                reach(cell + 1, 1);
-            }
+        }
+        for (int to = 0; to < cells_; ++to) {
+            at(pushes_, from, to) = static_cast<std::uint8_t>(std::min<int>(dist[to], Unreachable));
         }
     }
     const auto cost = [](std::uint8_t d) { return d == Unreachable ? Infinite : int{d}; };
     const auto clamp = [](int value) {
         return static_cast<std::uint8_t>(std::min<int>(value, Unreachable));
     };
-    std::vector<std::vector<int>> sides(Cells);
-    for (int x = 0; x < Cells; ++x) {
-        sides[x] = neighbours(x);
-    }
-    // beside[a][x]: the fewest pushes from a into a neighbour of x.
-    std::vector<std::array<int, Cells>> beside(Cells);
-    for (int a = 0; a < Cells; ++a) {
-        for (int x = 0; x < Cells; ++x) {
-            int best = Infinite;
-            for (int n : sides[x]) {
-                best = std::min(best, cost(pushes_[a][n]));
+    for (int x = 0; x < cells_; ++x) {
+        for (const int step : Sides) {
+            const int n = number(runs_.indexOf(x) + step);
+            if (n != StoneRuns::NoCell) {
+                sides_[x][sideCounts_[x]++] = static_cast<std::uint8_t>(n);
             }
-            beside[a][x] = best;
-            around_[a][x] = clamp(std::min(best, cost(pushes_[a][x])));
         }
     }
-    for (int a = 0; a < Cells; ++a) {
-        for (int b = 0; b < Cells; ++b) {
+    for (int a = 0; a < cells_; ++a) {
+        for (int x = 0; x < cells_; ++x) {
             int best = Infinite;
-            for (int p = 0; p < Cells; ++p) {
-                best = std::min(best, saturate(cost(pushes_[a][p]) + beside[b][p]));
+            for (int side = 0; side < sideCounts_[x]; ++side) {
+                best = std::min(best, cost(at(pushes_, a, sides_[x][side])));
             }
-            pairs_[a][b] = clamp(best);
+            at(beside_, a, x) = clamp(best);
+        }
+    }
+    for (int a = 0; a < cells_; ++a) {
+        for (int b = 0; b < cells_; ++b) {
+            int best = Infinite;
+            for (int p = 0; p < cells_; ++p) {
+                best = std::min(best, saturate(cost(at(pushes_, a, p)) + cost(at(beside_, b, p))));
+            }
+            at(pairs_, a, b) = clamp(best);
         }
     }
 }
 
-std::optional<int> PushBound::operator()(const TLevel& board) {
+std::optional<int> PushBound::operator()(const FastBoard& board) {
     std::fill(counts_.begin(), counts_.end(), 0);
     bool anyStone = false;
-    const CellCode* codes = board.cells.data();
-    for (const std::uint8_t cell : openCells_) {
-        const int slot = slotOfCode_[codes[cell]];
-        if (slot != 0) {
-            cells_[slot * Cells + counts_[slot]++] = static_cast<std::uint8_t>(cell);
+    for (const StoneRuns::Run& run : runs_.runs()) {
+        for (int index = run.bottom; FastBoard::isStone(board[index]); --index) {
+            const int code = board[index];
+            stones_[code * cells_ + counts_[code]++] = runs_.number(index);
             anyStone = true;
         }
     }
     int total = 0;
-    for (int slot = 1; slot <= slots_; ++slot) {
-        const auto bound = codeBound(&cells_[slot * Cells], counts_[slot]);
+    for (int code = 1; code <= codes_; ++code) {
+        const auto bound = codeBound(&stones_[code * cells_], counts_[code]);
         if (!bound) {
             return std::nullopt;
         }
@@ -147,10 +114,14 @@ std::optional<int> PushBound::codeBound(const std::uint8_t* cells, int count) {
     if (count == 0) {
         return 0;
     }
-    if (count > MostStonesSplit) {
-        return 0;
+    int bound = 0;
+    if (count == 2) {
+        bound = at(pairs_, cells[0], cells[1]);
+    } else if (count <= MostStonesSplit) {
+        bound = splitBound(cells, count);
+    } else {
+        bound = lonerBound(cells, count);
     }
-    const int bound = count == 2 ? pairs_[cells[0]][cells[1]] : splitBound(cells, count);
     if (bound >= Unreachable) {
         return std::nullopt;
     }
@@ -164,12 +135,14 @@ int PushBound::splitBound(const std::uint8_t* cells, int count) {
     for (int i = 0; i < count; ++i) {
         key = key << 7 | cells[i];
     }
-    if (const auto found = splits_.find(key); found != splits_.end()) {
-        return found->second;
+    SplitMemo& memo = splits_[(key * 0x9E3779B97F4A7C15U) >> 49];
+    if (memo.key == key) {
+        return memo.bound;
     }
     const unsigned all = (1U << count) - 1;
     // cheapest[m]: the cheapest split of the stones in m into groups.
-    std::vector<int> cheapest(all + 1, Infinite);
+    int cheapest[1U << MostStonesSplit];
+    std::fill(cheapest, cheapest + all + 1, Infinite);
     cheapest[0] = 0;
     for (unsigned mask = 1; mask <= all; ++mask) {
         // The group of the lowest stone in the mask, in all its choices.
@@ -183,28 +156,72 @@ int PushBound::splitBound(const std::uint8_t* cells, int count) {
             }
         }
     }
-    const int bound = std::min<int>(cheapest[all], Unreachable);
-    splits_.emplace(key, static_cast<std::uint16_t>(bound));
-    return bound;
+    memo = {key, std::min<int>(cheapest[all], Unreachable)};
+    return memo.bound;
 }
 
 int PushBound::groupBound(const std::uint8_t* cells, unsigned members) const {
     if (std::popcount(members) == 2) {
         const int a = std::countr_zero(members);
         const int b = std::countr_zero(members & (members - 1));
-        const int cost = pairs_[cells[a]][cells[b]];
+        const int cost = at(pairs_, cells[a], cells[b]);
         return cost == Unreachable ? Infinite : cost;
     }
+    // One member goes into the centre, each other one onto a neighbour of its
+    // own.
     int best = Infinite;
-    for (int centre = 0; centre < Cells; ++centre) {
-        int cost = 0;
-        for (unsigned m = members; m != 0; m &= m - 1) {
-            const int d = around_[cells[std::countr_zero(m)]][centre];
-            cost = saturate(cost + (d == Unreachable ? Infinite : d));
+    for (int centre = 0; centre < cells_; ++centre) {
+        for (unsigned c = members; c != 0; c &= c - 1) {
+            const std::uint8_t toCentre = at(pushes_, cells[std::countr_zero(c)], centre);
+            if (toCentre != Unreachable) {
+                const unsigned others = members & ~(c & (~c + 1));
+                best = std::min(best, saturate(toCentre + besideApart(cells, others, centre, 0)));
+            }
         }
-        best = std::min(best, cost);
     }
     return best;
+}
+
+// The fewest pushes that put the stones `others` on different neighbours of
+// `centre`, none of those in `taken`: every way tried, as there are at most
+// four of each.
+int PushBound::besideApart(const std::uint8_t* cells, unsigned others, int centre,
+                           unsigned taken) const {
+    if (others == 0) {
+        return 0;
+    }
+    const int stone = cells[std::countr_zero(others)];
+    const unsigned rest = others & (others - 1);
+    int best = Infinite;
+    for (int side = 0; side < sideCounts_[centre]; ++side) {
+        const std::uint8_t toSide = at(pushes_, stone, sides_[centre][side]);
+        if ((taken >> side & 1U) == 0 && toSide != Unreachable) {
+            best = std::min(
+                best, saturate(toSide + besideApart(cells, rest, centre, taken | 1U << side)));
+        }
+    }
+    return best;
+}
+
+// Too many stones for the exact split: every group costs at least what its
+// dearest member needs to meet any partner at all, and has at most five
+// members.
+int PushBound::lonerBound(const std::uint8_t* cells, int count) const {
+    int sum = 0;
+    for (int i = 0; i < count; ++i) {
+        int cheapest = Infinite;
+        for (int j = 0; j < count; ++j) {
+            const std::uint8_t pair = at(pairs_, cells[i], cells[j]);
+            if (j != i && pair != Unreachable) {
+                cheapest = std::min<int>(cheapest, pair);
+            }
+        }
+        if (cheapest == Infinite) {
+            return Unreachable;
+        }
+        sum += cheapest;
+    }
+    return (sum + LargestGroup - 1) / LargestGroup;
 }
 
 } // namespace tumblo

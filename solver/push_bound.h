@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/level.h"
-
-#include <absl/container/flat_hash_map.h>
+#include "solver/fast_board.h"
+#include "solver/stone_runs.h"
 
 #include <array>
 #include <cstdint>
@@ -20,36 +19,53 @@ namespace tumblo {
 // pushes of the cheapest split, summed over the colours, never overestimate.
 class PushBound {
   public:
-    // Knows the walls and the stone codes of the start board; walls never
-    // move and no other code ever appears.
-    explicit PushBound(const TLevel& start);
+    // Knows where stones can be and the stone codes 1..stoneCodes of the
+    // start board; walls never move and no other code ever appears.
+    PushBound(const StoneRuns& runs, int stoneCodes);
 
     // Nothing when the board can never be cleared: a stone without a partner
     // that it could ever meet.
-    std::optional<int> operator()(const TLevel& board);
+    std::optional<int> operator()(const FastBoard& board);
 
   private:
-    static constexpr int Cells = Rows * Columns;
     static constexpr std::uint8_t Unreachable = 255;
 
-    void measureWays(const TLevel& start);
+    std::uint8_t& at(std::vector<std::uint8_t>& table, int a, int b) {
+        return table[a * cells_ + b];
+    }
+    std::uint8_t at(const std::vector<std::uint8_t>& table, int a, int b) const {
+        return table[a * cells_ + b];
+    }
+    void measureWays();
     std::optional<int> codeBound(const std::uint8_t* cells, int count);
     int splitBound(const std::uint8_t* cells, int count);
     int groupBound(const std::uint8_t* cells, unsigned members) const;
+    int besideApart(const std::uint8_t* cells, unsigned others, int centre, unsigned taken) const;
+    int lonerBound(const std::uint8_t* cells, int count) const;
 
-    // pushes_[a][b]: the fewest pushes from cell a to cell b.
-    std::vector<std::array<std::uint8_t, Cells>> pushes_;
+    const StoneRuns& runs_;
+    int cells_;
+    // pushes_[a][b]: the fewest pushes from cell a to cell b (cells numbered
+    // as StoneRuns does).
+    std::vector<std::uint8_t> pushes_;
     // pairs_[a][b]: the fewest pushes that make stones in a and b neighbours.
-    std::vector<std::array<std::uint8_t, Cells>> pairs_;
-    // around_[a][x]: the fewest pushes from a into x or one of its neighbours.
-    std::vector<std::array<std::uint8_t, Cells>> around_;
+    std::vector<std::uint8_t> pairs_;
+    // beside_[a][x]: the fewest pushes from a into a neighbour of x.
+    std::vector<std::uint8_t> beside_;
+    // The neighbours of each cell that a stone can reach.
+    std::vector<std::array<std::uint8_t, 4>> sides_;
+    std::vector<std::uint8_t> sideCounts_;
 
-    std::vector<std::uint8_t> openCells_; // row-major indices of the cells that are not walls
-    std::array<std::uint8_t, 256> slotOfCode_{}; // 0: not a stone of the start board
-    int slots_ = 0;
+    int codes_;
     std::vector<std::uint8_t> counts_;
-    std::vector<std::uint8_t> cells_; // slot-major, Cells each
-    absl::flat_hash_map<std::uint64_t, std::uint16_t> splits_;
+    std::vector<std::uint8_t> stones_; // code-major, cells_ each
+
+    // The cheapest splits met lately, by the colour's cells.
+    struct SplitMemo {
+        std::uint64_t key = 0;
+        int bound = 0;
+    };
+    std::vector<SplitMemo> splits_;
 };
 
 } // namespace tumblo

@@ -1,9 +1,14 @@
 #include "solver/solver.h"
 
 #include "solver/board_packing.h"
+#include "solver/fast_board.h"
+#include "solver/fast_rules.h"
+#include "solver/open_list.h"
 #include "solver/push_bound.h"
 #include "solver/state_store.h"
+#include "solver/stone_runs.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace tumblo {
@@ -11,20 +16,15 @@ namespace tumblo {
 namespace {
 
 // A move fits in a byte: the cell's row-major index and the direction.
-std::uint8_t encodeMove(const Push& push) {
-    const int cell = (push.row - 1) * Columns + (push.col - 1);
-    return static_cast<std::uint8_t>(cell * 2 + (push.direction == Direction::right ? 1 : 0));
+std::uint8_t encodeMove(int index, int step) {
+    const int cell = (FastBoard::rowOf(index) - 1) * Columns + (FastBoard::colOf(index) - 1);
+    return static_cast<std::uint8_t>(cell * 2 + (step > 0 ? 1 : 0));
 }
 
 Push decodeMove(std::uint8_t move) {
     const int cell = move / 2;
     return {cell % Columns + 1, cell / Columns + 1,
             (move & 1) != 0 ? Direction::right : Direction::left};
-}
-
-bool canPush(const TLevel& board, const Push& push) {
-    const int target = push.direction == Direction::left ? push.col - 1 : push.col + 1;
-    return target >= 1 && target <= Columns && board.at(target, push.row) == Blank;
 }
 
 // Best-first over the boards by pushes made plus the bound on pushes still
@@ -34,33 +34,28 @@ bool canPush(const TLevel& board, const Push& push) {
 class Search {
   public:
     Search(const TLevel& start, const SolveLimits& limits)
-        : packing_(start), bound_(start), store_(packing_.words()), limits_(limits) {}
+        : codes_(start), start_(codes_.toFast(start)), runs_(start_),
+          packing_(start_, runs_, codes_.count()), bound_(runs_, codes_.count()),
+          store_(packing_.words()), limits_(limits), key_(packing_.words()) {}
 
-    SolveResult run(const TLevel& start) {
-        const auto startBound = bound_(start);
+    SolveResult run() {
+        const auto startBound = bound_(start_);
         if (!startBound) {
             return finish(SolveStatus::unsolvable);
         }
-        packing_.pack(start, store_.next());
-        store_.add(StateStore::NoParent, 0, 0);
-        store_.setBound(0, *startBound);
-        open(0, *startBound);
+        packing_.pack(start_, key_.data());
+        const auto id = store_.add(store_.find(key_.data()), key_.data(), StateStore::NoParent, 0,
+                                   0, *startBound);
+        open_.add(id, store_.bound(id), 0);
 
-        TLevel board;
-        for (;;) {
-            while (lowest_ < open_.size() && open_[lowest_].empty()) {
-                ++lowest_;
-            }
-            if (lowest_ >= open_.size() || static_cast<int>(lowest_) >= bestPushes_) {
-                break;
-            }
-            const std::uint32_t id = open_[lowest_].back();
-            open_[lowest_].pop_back();
-            if (store_.depth(id) + store_.bound(id) != static_cast<int>(lowest_)) {
+        FastBoard board;
+        while (const auto next = open_.pop(bestPushes_)) {
+            if (store_.depth(next->id) != next->depth ||
+                next->depth + store_.bound(next->id) != next->promise) {
                 continue; // opened again since on a shorter way
             }
-            packing_.unpack(store_.board(id), board);
-            if (!expand(id, board)) {
+            const int stones = packing_.unpack(store_.board(next->id), board);
+            if (!expand(next->id, board, stones)) {
                 return finish(SolveStatus::limitReached);
             }
         }
@@ -72,66 +67,97 @@ class Search {
     }
 
   private:
-    // Every push from the board; false when the store is full.
-    bool expand(std::uint32_t id, const TLevel& board) {
-        const int depth = store_.depth(id) + 1;
-        for (int row = 1; row <= Rows; ++row) {
-            for (int col = 1; col <= Columns; ++col) {
-                if (!isStone(board.at(col, row))) {
-                    continue;
-                }
-                for (const auto direction : {Direction::left, Direction::right}) {
-                    const Push push{col, row, direction};
-                    if (canPush(board, push) && !follow(id, board, push, depth)) {
-                        return false;
+    // The boards one expansion makes.
+    struct Child {
+        FastBoard board;
+        std::array<std::uint64_t, BoardPacking::MaxWords> key;
+        std::uint64_t hash;
+        std::uint8_t move;
+    };
+
+    // Every push from the board; false when the store is full. On a still
+    // board the stones are the stacks of the runs.
+    bool expand(std::uint32_t id, const FastBoard& board, int stones) {
+        // All the boards first, so that the table's memory is on its way
+        // into the cache while the rules run; then the lookups.
+        childCount_ = 0;
+        for (const StoneRuns::Run& run : runs_.runs()) {
+            for (int index = run.bottom; FastBoard::isStone(board[index]); --index) {
+                for (const int step : {FastBoard::Left, FastBoard::Right}) {
+                    if (board[index + step] == FastBoard::Empty) {
+                        play(id, board, stones, index, step);
                     }
                 }
             }
         }
+        for (std::size_t i = 0; i < childCount_; ++i) {
+            store_.prefetchBoard(children_[i].hash);
+        }
+        for (std::size_t i = 0; i < childCount_; ++i) {
+            if (!keep(id, i)) {
+                return false;
+            }
+        }
         return true;
     }
 
-    bool follow(std::uint32_t id, const TLevel& board, const Push& push, int depth) {
+    void play(std::uint32_t id, const FastBoard& board, int stones, int index, int step) {
         ++result_.positions;
-        if (runner_.run(board, push)) {
+        Child& child = nextChild();
+        child.board = board;
+        const PushOutcome outcome = pushFast(child.board, index, step);
+        if (outcome.dissolved == stones) {
+            --childCount_;
+            const int depth = store_.depth(id) + 1;
             if (depth < bestPushes_) {
                 bestPushes_ = depth;
                 bestParent_ = id;
-                bestLast_ = push;
+                bestLast_ = {FastBoard::colOf(index), FastBoard::rowOf(index),
+                             step < 0 ? Direction::left : Direction::right};
             }
-            return true;
+            return;
         }
-        // Boards met before are common: look them up before working out a
-        // bound. Boards that can never be cleared are not kept.
-        packing_.pack(runner_.board(), store_.next());
-        const auto added = store_.add(id, encodeMove(push), depth);
-        if (added.isNew) {
-            const auto bound = bound_(runner_.board());
+        child.move = encodeMove(index, step);
+        packing_.pack(child.board, store_.board(id), outcome.columns, child.key.data());
+        child.hash = store_.hash(child.key.data());
+        store_.prefetchSlot(child.hash);
+    }
+
+    // Boards met before are common: they are looked up before a bound is
+    // worked out. Boards that can never be cleared are not kept.
+    bool keep(std::uint32_t id, std::size_t i) {
+        const Child& child = children_[i];
+        const int depth = store_.depth(id) + 1;
+        const StateStore::Probe probe = store_.find(child.key.data(), child.hash);
+        // One push takes at most one push off the bound of the board it
+        // starts from, so that bound less one holds here too.
+        const int inherited = store_.bound(id) - 1;
+        if (probe.id == StateStore::NotFound) {
+            const auto bound = bound_(child.board);
             if (!bound) {
-                store_.dropLast();
                 return true;
             }
-            if (limits_.maxStates != 0 && store_.size() > limits_.maxStates) {
+            if (limits_.maxStates != 0 && store_.size() >= limits_.maxStates) {
                 return false;
             }
-            store_.setBound(added.id, *bound);
-            if (depth + *bound < bestPushes_) {
-                open(added.id, depth + *bound);
+            const auto added = store_.add(probe, child.key.data(), id, child.move, depth,
+                                          std::max(*bound, inherited));
+            if (depth + store_.bound(added) < bestPushes_) {
+                open_.add(added, depth + store_.bound(added), depth);
             }
-        } else if (depth < store_.depth(added.id)) {
-            store_.reroute(added.id, id, encodeMove(push), depth);
-            open(added.id, depth + store_.bound(added.id));
+        } else if (depth < store_.depth(probe.id)) {
+            store_.reroute(probe.id, id, child.move, depth);
+            store_.raiseBound(probe.id, inherited);
+            open_.add(probe.id, depth + store_.bound(probe.id), depth);
         }
         return true;
     }
 
-    void open(std::uint32_t id, int promise) {
-        const auto at = static_cast<std::size_t>(promise);
-        if (open_.size() <= at) {
-            open_.resize(at + 1);
+    Child& nextChild() {
+        if (childCount_ == children_.size()) {
+            children_.emplace_back();
         }
-        open_[at].push_back(id);
-        lowest_ = std::min(lowest_, at);
+        return children_[childCount_++];
     }
 
     std::vector<Push> pathTo(std::uint32_t id, const Push& last) const {
@@ -144,19 +170,22 @@ class Search {
 
     SolveResult finish(SolveStatus status) {
         result_.status = status;
-        result_.states =
-            std::min(store_.size(), limits_.maxStates == 0 ? SIZE_MAX : limits_.maxStates);
+        result_.states = store_.size();
+        result_.bytes = store_.bytesUsed() + open_.bytesUsed();
         return std::move(result_);
     }
 
+    StoneCodes codes_;
+    FastBoard start_;
+    StoneRuns runs_;
     BoardPacking packing_;
     PushBound bound_;
     StateStore store_;
-    PushRunner runner_;
     SolveLimits limits_;
-    // open_[f]: boards whose pushes made plus bound is f, the latest last.
-    std::vector<std::vector<std::uint32_t>> open_;
-    std::size_t lowest_ = 0;
+    OpenList open_;
+    std::vector<std::uint64_t> key_;
+    std::vector<Child> children_;
+    std::size_t childCount_ = 0;
     int bestPushes_ = INT_MAX;
     std::uint32_t bestParent_ = 0;
     Push bestLast_;
@@ -165,15 +194,26 @@ class Search {
 
 } // namespace
 
+std::size_t statesWithin(const TLevel& opened, std::size_t bytes) {
+    const TLevel start = PushRunner().settle(opened);
+    const StoneCodes codes(start);
+    const FastBoard board = codes.toFast(start);
+    const BoardPacking packing(board, StoneRuns(board), codes.count());
+    // The store, and the open list's entry with room to grow.
+    const std::size_t perState =
+        StateStore::mostBytesPerState(packing.words()) + 2 * sizeof(std::uint32_t);
+    return std::max<std::size_t>(1, bytes / perState);
+}
+
 SolveResult solve(const TLevel& opened, const SolveLimits& limits) {
-    PushRunner runner;
-    const TLevel start = runner.settle(opened);
+    // The game's own rules settle the board as opened.
+    const TLevel start = PushRunner().settle(opened);
     if (countStones(start) == 0) {
         SolveResult cleared;
         cleared.status = SolveStatus::solved;
         return cleared;
     }
-    return Search(start, limits).run(start);
+    return Search(start, limits).run();
 }
 
 } // namespace tumblo

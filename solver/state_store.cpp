@@ -1,48 +1,129 @@
 #include "solver/state_store.h"
 
+#include <algorithm>
+
 namespace tumblo {
 
-StateStore::StateStore(std::size_t words) : words_(words), seen_(0, Hash{this}, Equal{this}) {}
+namespace {
 
-std::uint64_t* StateStore::next() {
-    arena_.resize((size() + 1) * words_);
-    return &arena_[size() * words_];
-}
+// The table grows before it is more than this full (in tenths).
+constexpr std::size_t MostFillTenths = 7;
 
-StateStore::Added StateStore::add(std::uint32_t parent, std::uint8_t move, int depth) {
-    const auto id = static_cast<std::uint32_t>(size());
-    // The candidate already lies in the arena at `id`, so it can be hashed
-    // and compared like any stored board.
-    parents_.push_back(parent);
-    const auto [found, isNew] = seen_.insert(id);
-    if (!isNew) {
-        parents_.pop_back();
-        return {*found, false};
+// A plain loop: the boards are a few words, too short for memcmp to pay.
+bool sameBoard(const std::uint64_t* a, const std::uint64_t* b, std::size_t words) {
+    for (std::size_t i = 0; i < words; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
     }
-    moves_.push_back(move);
-    depths_.push_back(static_cast<std::uint16_t>(depth));
-    bounds_.push_back(0);
-    return {id, true};
+    return true;
 }
 
-void StateStore::dropLast() {
-    seen_.erase(static_cast<std::uint32_t>(size() - 1));
-    parents_.pop_back();
-    moves_.pop_back();
-    depths_.pop_back();
-    bounds_.pop_back();
+} // namespace
+
+StateStore::StateStore(std::size_t words) : words_(words), slots_(std::size_t{1} << tableBits_) {}
+
+std::uint64_t StateStore::meta(std::uint32_t parent, int depth, int bound, std::uint8_t move) {
+    return std::uint64_t{parent} | static_cast<std::uint64_t>(depth) << 32 |
+           static_cast<std::uint64_t>(std::min(bound, MostBound)) << 48 | std::uint64_t{move} << 56;
+}
+
+std::uint64_t StateStore::hash(const std::uint64_t* board) const {
+    std::uint64_t hash = words_;
+    for (std::size_t i = 0; i < words_; ++i) {
+        hash = (hash ^ board[i]) * 0x9E3779B97F4A7C15U;
+        hash ^= hash >> 32;
+    }
+    hash ^= hash >> 29;
+    hash *= 0xBF58476D1CE4E5B9U;
+    return hash ^ hash >> 32;
+}
+
+void StateStore::prefetchBoard(std::uint64_t hash) const {
+    const std::uint64_t tag = hash >> 32;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = home(hash); slots_[slot] != 0; slot = (slot + 1) & mask) {
+        if (slots_[slot] >> 32 == tag) {
+            __builtin_prefetch(record(static_cast<std::uint32_t>(slots_[slot]) - 1));
+            return;
+        }
+    }
+}
+
+StateStore::Probe StateStore::find(const std::uint64_t* board, std::uint64_t hash) const {
+    const std::uint64_t tag = hash >> 32;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = home(hash);
+    for (;; slot = (slot + 1) & mask) {
+        const std::uint64_t entry = slots_[slot];
+        if (entry == 0) {
+            return {NotFound, hash, slot};
+        }
+        if (entry >> 32 == tag) {
+            const auto id = static_cast<std::uint32_t>(entry) - 1;
+            if (sameBoard(board, record(id), words_)) {
+                return {id, hash, slot};
+            }
+        }
+    }
+}
+
+std::uint32_t StateStore::add(const Probe& probe, const std::uint64_t* board, std::uint32_t parent,
+                              std::uint8_t move, int depth, int bound) {
+    const auto id = static_cast<std::uint32_t>(size_);
+    if ((id & (BlockStates - 1)) == 0) {
+        blocks_.emplace_back(new std::uint64_t[BlockStates * (words_ + 1)]);
+    }
+    std::uint64_t* stored = record(id);
+    std::copy(board, board + words_, stored);
+    stored[words_] = meta(parent, depth, bound, move);
+    ++size_;
+
+    std::size_t slot = probe.slot;
+    if (size_ * 10 > slots_.size() * MostFillTenths) {
+        grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (slot = home(probe.hash); slots_[slot] != 0; slot = (slot + 1) & mask) {
+        }
+    }
+    slots_[slot] = (probe.hash >> 32) << 32 | (std::uint64_t{id} + 1);
+    return id;
+}
+
+void StateStore::grow() {
+    std::vector<std::uint64_t> old(std::size_t{1} << ++tableBits_);
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const std::uint64_t entry : old) {
+        if (entry == 0) {
+            continue;
+        }
+        std::size_t slot = home(entry);
+        while (slots_[slot] != 0) {
+            slot = (slot + 1) & mask;
+        }
+        slots_[slot] = entry;
+    }
 }
 
 void StateStore::reroute(std::uint32_t id, std::uint32_t parent, std::uint8_t move, int depth) {
-    parents_[id] = parent;
-    moves_[id] = move;
-    depths_[id] = static_cast<std::uint16_t>(depth);
+    std::uint64_t& stored = record(id)[words_];
+    stored = meta(parent, depth, bound(id), move);
+}
+
+void StateStore::raiseBound(std::uint32_t id, int bound) {
+    std::uint64_t& stored = record(id)[words_];
+    stored = meta(parent(id), depth(id), std::max(bound, this->bound(id)), move(id));
 }
 
 std::size_t StateStore::bytesUsed() const {
-    return arena_.capacity() * sizeof(std::uint64_t) + parents_.capacity() * sizeof(std::uint32_t) +
-           moves_.capacity() + (depths_.capacity() + bounds_.capacity()) * sizeof(std::uint16_t) +
-           seen_.capacity() * (sizeof(std::uint32_t) + 1);
+    return blocks_.size() * BlockStates * (words_ + 1) * sizeof(std::uint64_t) +
+           slots_.size() * sizeof(std::uint64_t);
+}
+
+std::size_t StateStore::mostBytesPerState(std::size_t words) {
+    // Right after growing, the table has 20 slots for each 7 boards.
+    return (words + 1) * sizeof(std::uint64_t) + sizeof(std::uint64_t) * 20 / 7 + 1;
 }
 
 } // namespace tumblo

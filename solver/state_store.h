@@ -1,76 +1,84 @@
 #pragma once
 
-#include "solver/board_packing.h"
-
-#include <absl/container/flat_hash_set.h>
-#include <absl/hash/hash.h>
-#include <absl/types/span.h>
-
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tumblo {
 
-// Every board the search has met, packed one after another, each stored once
-// and numbered in the order it was first met. A board remembers the board it
-// came from, the move that led there and how many pushes that took, so the
-// shortest way known can be read back; and the bound on the pushes it still
-// needs.
+// Every board the search has kept, packed, each once and numbered in the
+// order it was first met. A board remembers the board it came from, the move
+// that led there, how many pushes that took, and the bound on the pushes it
+// still needs, so the shortest way known can be read back.
+//
+// The boards lie in blocks that never move; an open-addressing table of
+// 64-bit slots (the board's number and 32 bits of its hash) finds them, so a
+// lookup compares a stored board only when the hash bits agree.
 class StateStore {
   public:
     static constexpr std::uint32_t NoParent = UINT32_MAX;
+    static constexpr std::uint32_t NotFound = UINT32_MAX;
+    static constexpr int MostBound = 255;
 
     explicit StateStore(std::size_t words);
 
-    std::size_t size() const { return parents_.size(); }
+    std::size_t size() const { return size_; }
     std::size_t words() const { return words_; }
-    const std::uint64_t* board(std::uint32_t id) const { return &arena_[id * words_]; }
-    std::uint32_t parent(std::uint32_t id) const { return parents_[id]; }
-    std::uint8_t move(std::uint32_t id) const { return moves_[id]; }
-    int depth(std::uint32_t id) const { return depths_[id]; }
-    int bound(std::uint32_t id) const { return bounds_[id]; }
+    const std::uint64_t* board(std::uint32_t id) const { return record(id); }
+    std::uint32_t parent(std::uint32_t id) const {
+        return static_cast<std::uint32_t>(record(id)[words_]);
+    }
+    int depth(std::uint32_t id) const {
+        return static_cast<int>(record(id)[words_] >> 32 & 0xFFFF);
+    }
+    int bound(std::uint32_t id) const { return static_cast<int>(record(id)[words_] >> 48 & 0xFF); }
+    std::uint8_t move(std::uint32_t id) const {
+        return static_cast<std::uint8_t>(record(id)[words_] >> 56);
+    }
 
-    // Room for the next board; fill it, then call add().
-    std::uint64_t* next();
-
-    struct Added {
+    // The stored number of a packed board, or NotFound and where it would go.
+    struct Probe {
         std::uint32_t id;
-        bool isNew;
+        std::uint64_t hash;
+        std::size_t slot;
     };
-    // Keeps the board written into next() unless it is already stored, and
-    // returns its number. A board met again keeps what it had.
-    Added add(std::uint32_t parent, std::uint8_t move, int depth);
-    void setBound(std::uint32_t id, int bound) { bounds_[id] = static_cast<std::uint16_t>(bound); }
-    // Forgets the board added last.
-    void dropLast();
+    Probe find(const std::uint64_t* board) const { return find(board, hash(board)); }
+    Probe find(const std::uint64_t* board, std::uint64_t hash) const;
+    std::uint64_t hash(const std::uint64_t* board) const;
+    // Hints for a lookup soon: fetch the board's slot into the cache, and
+    // later, once the slot is there, the stored board it most likely is.
+    void prefetchSlot(std::uint64_t hash) const { __builtin_prefetch(&slots_[home(hash)]); }
+    void prefetchBoard(std::uint64_t hash) const;
+    // Stores a board find() did not find, with nothing changed in between.
+    // The bound is cut to MostBound, which keeps it a lower bound.
+    std::uint32_t add(const Probe& probe, const std::uint64_t* board, std::uint32_t parent,
+                      std::uint8_t move, int depth, int bound);
     // A shorter way to a stored board.
     void reroute(std::uint32_t id, std::uint32_t parent, std::uint8_t move, int depth);
+    void raiseBound(std::uint32_t id, int bound);
 
     std::size_t bytesUsed() const;
+    // What a store of boards of `words` words takes per board at most, its
+    // table at the lowest fill included.
+    static std::size_t mostBytesPerState(std::size_t words);
 
   private:
-    struct Hash {
-        const StateStore* store;
-        std::size_t operator()(std::uint32_t id) const {
-            return absl::HashOf(absl::MakeConstSpan(store->board(id), store->words_));
-        }
-    };
-    struct Equal {
-        const StateStore* store;
-        bool operator()(std::uint32_t a, std::uint32_t b) const {
-            const auto* x = store->board(a);
-            const auto* y = store->board(b);
-            return std::equal(x, x + store->words_, y);
-        }
-    };
+    static constexpr int BlockBits = 12;
+    static constexpr std::size_t BlockStates = std::size_t{1} << BlockBits;
+
+    std::uint64_t* record(std::uint32_t id) const {
+        return blocks_[id >> BlockBits].get() + (id & (BlockStates - 1)) * (words_ + 1);
+    }
+    std::size_t home(std::uint64_t hash) const { return (hash >> 32) >> (32 - tableBits_); }
+    void grow();
+    static std::uint64_t meta(std::uint32_t parent, int depth, int bound, std::uint8_t move);
 
     std::size_t words_;
-    std::vector<std::uint64_t> arena_;
-    std::vector<std::uint32_t> parents_;
-    std::vector<std::uint8_t> moves_;
-    std::vector<std::uint16_t> depths_;
-    std::vector<std::uint16_t> bounds_;
-    absl::flat_hash_set<std::uint32_t, Hash, Equal> seen_;
+    std::size_t size_ = 0;
+    std::vector<std::unique_ptr<std::uint64_t[]>> blocks_;
+    int tableBits_ = 16;
+    std::vector<std::uint64_t> slots_; // 0: empty; else hash bits << 32 | (number + 1)
 };
 
 } // namespace tumblo

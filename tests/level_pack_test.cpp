@@ -101,7 +101,8 @@ TEST_P(PackLevel, IsCanonicalStillAndFramed) {
 TEST_P(PackLevel, SolvesInTheListedPushesAndReplaysToTheWin) {
     const auto level = loadLevelFile((PackDir / GetParam().name).string());
     ASSERT_TRUE(level.has_value());
-    const SolveResult result = solve(*level);
+    // Within the limit the solve command keeps by default.
+    const SolveResult result = solve(*level, {statesWithin(*level, DefaultSearchBytes)});
     ASSERT_EQ(result.status, SolveStatus::solved);
     EXPECT_EQ(static_cast<int>(result.pushes.size()), GetParam().pushes);
     EXPECT_TRUE(keysForPushes(*level, result.pushes).has_value());
