@@ -126,7 +126,7 @@ TEST(FastRules, PushAgreesWithTheKeyHandlerOnRandomPositions) {
     }
     // The sample must hold the cases that matter: chain reactions and wins.
     EXPECT_GT(chains, DIFFERENTIAL_POSITIONS / 1000);
-    EXPECT_GT(clears, 100);
+    EXPECT_GT(clears, DIFFERENTIAL_POSITIONS / 10000);
 }
 
 } // namespace
