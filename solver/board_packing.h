@@ -1,10 +1,8 @@
 #pragma once
 
-#include "solver/bit_stream.h"
 #include "solver/fast_board.h"
 #include "solver/stone_runs.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -12,27 +10,17 @@
 namespace tumblo {
 
 // Packs the boards that can grow out of one start board into a few 64-bit
-// words, column after column: the rows that hold a stone, from the highest to
-// the lowest cell a stone can reach in the column, then those stones' codes.
-// Walls never move, stones stay in the cells they can reach and their number
-// only falls, so the size is fixed by the start board; the unused high bits
-// stay zero and equal boards pack equal.
+// words: every cell a stone can reach, as 0 for the blank or the stone's
+// code, in as few bits as the start board's codes need. Walls never move and
+// stones stay in the cells they can reach, so each run of such cells has a
+// field of its own in a fixed place, and equal boards pack equal.
 //
-// A push changes a column or three: the parts of the others can be taken
-// from the board the push started from.
+// A push changes a column or three: the board it started from, packed, has
+// the fields of the others already.
 class BoardPacking {
   public:
-    // One column's part: at most 12 rows and 12 codes of 7 bits.
-    struct ColumnPart {
-        std::uint64_t bits[2];
-        int count;
-    };
-    // By column, for the columns a stone can reach.
-    using Parts = std::array<ColumnPart, Columns>;
-
-    // At most 120 bits of rows and 120 codes of at most 7 bits (there are at
-    // most 120 different codes).
-    static constexpr std::size_t MaxWords = 16;
+    // At most 120 cells of at most 8 bits.
+    static constexpr std::size_t MaxWords = 15;
 
     // `start` holds every stone code 1..stoneCodes.
     BoardPacking(const FastBoard& start, const StoneRuns& runs, int stoneCodes);
@@ -40,26 +28,38 @@ class BoardPacking {
     std::size_t words() const { return words_; }
 
     void pack(const FastBoard& board, std::uint64_t* out) const;
-    void split(const FastBoard& board, Parts& parts) const;
     // Packs a board whose columns outside `changedColumns` (bit c: column c)
-    // are those of the board `unchanged` was split from.
-    void pack(const FastBoard& board, const Parts& unchanged, unsigned changedColumns,
+    // are those of the board packed in `unchanged`.
+    void pack(const FastBoard& board, const std::uint64_t* unchanged, unsigned changedColumns,
               std::uint64_t* out) const;
     // Returns how many stones the board holds.
     int unpack(const std::uint64_t* in, FastBoard& board) const;
 
   private:
-    struct Span {
-        std::uint8_t col;
+    // A run's cells, its top cell in the lowest bits, at bits
+    // [shift, shift + length * cellBits) of the key from word `word` on.
+    struct Field {
+        std::uint64_t mask;   // as many ones as the field has bits
+        std::uint64_t inWord; // mask << shift
+        std::uint64_t inNext; // the field's bits in word + 1, if any
         std::uint8_t topRow;
-        std::uint8_t rows;
+        std::uint8_t length;
+        std::uint8_t word;
+        std::uint8_t shift;
     };
 
-    int writeColumn(const FastBoard& board, const Span& span, BitWriter& writer) const;
+    static std::uint64_t readField(const std::uint64_t* in, const Field& field);
+    static void writeField(std::uint64_t* out, const Field& field, std::uint64_t value);
 
-    std::vector<Span> spans_;
-    FastBoard walls_{}; // the start board's walls, every other cell blank
-    int codeBits_ = 0;
+    // Rewrites the fields of the columns in `columns` (bit c: column c).
+    void packColumns(const FastBoard& board, unsigned columns, std::uint64_t* out) const;
+    template <int Bits>
+    void packColumnsOf(const FastBoard& board, unsigned columns, std::uint64_t* out) const;
+
+    std::vector<Field> fields_;                 // column after column, top to bottom
+    std::uint8_t firstField_[Columns + 2] = {}; // the fields of column c: [first[c], first[c + 1])
+    FastBoard walls_{};                         // the start board's walls, every other cell blank
+    int cellBits_ = 1;
     std::size_t words_ = 1;
 };
 

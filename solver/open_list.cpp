@@ -39,4 +39,15 @@ std::optional<OpenList::Entry> OpenList::pop(int below) {
     return std::nullopt;
 }
 
+std::size_t OpenList::bytesUsed() const {
+    std::size_t bytes = promises_.capacity() * sizeof(Promise);
+    for (const Promise& lists : promises_) {
+        bytes += lists.byDepth.capacity() * sizeof(lists.byDepth[0]);
+        for (const auto& boards : lists.byDepth) {
+            bytes += boards.capacity() * sizeof(std::uint32_t);
+        }
+    }
+    return bytes;
+}
+
 } // namespace tumblo

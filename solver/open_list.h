@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -21,6 +22,8 @@ class OpenList {
     void add(std::uint32_t id, int promise, int depth);
     // The next board that promises fewer than `below` pushes, if any.
     std::optional<Entry> pop(int below);
+
+    std::size_t bytesUsed() const;
 
   private:
     struct Promise {

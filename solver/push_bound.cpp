@@ -27,8 +27,8 @@ int saturate(int value) {
 
 PushBound::PushBound(const StoneRuns& runs, int stoneCodes)
     : runs_(runs), cells_(runs.cellCount()), pushes_(cells_ * cells_), pairs_(cells_ * cells_),
-      around_(cells_ * cells_), codes_(stoneCodes), counts_(stoneCodes + 1),
-      stones_((stoneCodes + 1) * cells_), splits_(SplitMemoSlots) {
+      beside_(cells_ * cells_), sides_(cells_), sideCounts_(cells_), codes_(stoneCodes),
+      counts_(stoneCodes + 1), stones_((stoneCodes + 1) * cells_), splits_(SplitMemoSlots) {
     measureWays();
 }
 
@@ -60,26 +60,28 @@ void PushBound::measureWays() {
     const auto clamp = [](int value) {
         return static_cast<std::uint8_t>(std::min<int>(value, Unreachable));
     };
-    // beside[a][x]: the fewest pushes from a into a neighbour of x.
-    std::vector<int> beside(cells_ * cells_);
+    for (int x = 0; x < cells_; ++x) {
+        for (const int step : Sides) {
+            const int n = number(runs_.indexOf(x) + step);
+            if (n != StoneRuns::NoCell) {
+                sides_[x][sideCounts_[x]++] = static_cast<std::uint8_t>(n);
+            }
+        }
+    }
     for (int a = 0; a < cells_; ++a) {
         for (int x = 0; x < cells_; ++x) {
             int best = Infinite;
-            for (const int step : Sides) {
-                const int n = number(runs_.indexOf(x) + step);
-                if (n != StoneRuns::NoCell) {
-                    best = std::min(best, cost(at(pushes_, a, n)));
-                }
+            for (int side = 0; side < sideCounts_[x]; ++side) {
+                best = std::min(best, cost(at(pushes_, a, sides_[x][side])));
             }
-            beside[a * cells_ + x] = best;
-            at(around_, a, x) = clamp(std::min(best, cost(at(pushes_, a, x))));
+            at(beside_, a, x) = clamp(best);
         }
     }
     for (int a = 0; a < cells_; ++a) {
         for (int b = 0; b < cells_; ++b) {
             int best = Infinite;
             for (int p = 0; p < cells_; ++p) {
-                best = std::min(best, saturate(cost(at(pushes_, a, p)) + beside[b * cells_ + p]));
+                best = std::min(best, saturate(cost(at(pushes_, a, p)) + cost(at(beside_, b, p))));
             }
             at(pairs_, a, b) = clamp(best);
         }
@@ -165,14 +167,38 @@ int PushBound::groupBound(const std::uint8_t* cells, unsigned members) const {
         const int cost = at(pairs_, cells[a], cells[b]);
         return cost == Unreachable ? Infinite : cost;
     }
+    // One member goes into the centre, each other one onto a neighbour of its
+    // own.
     int best = Infinite;
     for (int centre = 0; centre < cells_; ++centre) {
-        int cost = 0;
-        for (unsigned m = members; m != 0; m &= m - 1) {
-            const int d = at(around_, cells[std::countr_zero(m)], centre);
-            cost = saturate(cost + (d == Unreachable ? Infinite : d));
+        for (unsigned c = members; c != 0; c &= c - 1) {
+            const std::uint8_t toCentre = at(pushes_, cells[std::countr_zero(c)], centre);
+            if (toCentre != Unreachable) {
+                const unsigned others = members & ~(c & (~c + 1));
+                best = std::min(best, saturate(toCentre + besideApart(cells, others, centre, 0)));
+            }
         }
-        best = std::min(best, cost);
+    }
+    return best;
+}
+
+// The fewest pushes that put the stones `others` on different neighbours of
+// `centre`, none of those in `taken`: every way tried, as there are at most
+// four of each.
+int PushBound::besideApart(const std::uint8_t* cells, unsigned others, int centre,
+                           unsigned taken) const {
+    if (others == 0) {
+        return 0;
+    }
+    const int stone = cells[std::countr_zero(others)];
+    const unsigned rest = others & (others - 1);
+    int best = Infinite;
+    for (int side = 0; side < sideCounts_[centre]; ++side) {
+        const std::uint8_t toSide = at(pushes_, stone, sides_[centre][side]);
+        if ((taken >> side & 1U) == 0 && toSide != Unreachable) {
+            best = std::min(
+                best, saturate(toSide + besideApart(cells, rest, centre, taken | 1U << side)));
+        }
     }
     return best;
 }

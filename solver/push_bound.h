@@ -3,6 +3,7 @@
 #include "solver/fast_board.h"
 #include "solver/stone_runs.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -39,6 +40,7 @@ class PushBound {
     std::optional<int> codeBound(const std::uint8_t* cells, int count);
     int splitBound(const std::uint8_t* cells, int count);
     int groupBound(const std::uint8_t* cells, unsigned members) const;
+    int besideApart(const std::uint8_t* cells, unsigned others, int centre, unsigned taken) const;
     int lonerBound(const std::uint8_t* cells, int count) const;
 
     const StoneRuns& runs_;
@@ -48,8 +50,11 @@ class PushBound {
     std::vector<std::uint8_t> pushes_;
     // pairs_[a][b]: the fewest pushes that make stones in a and b neighbours.
     std::vector<std::uint8_t> pairs_;
-    // around_[a][x]: the fewest pushes from a into x or one of its neighbours.
-    std::vector<std::uint8_t> around_;
+    // beside_[a][x]: the fewest pushes from a into a neighbour of x.
+    std::vector<std::uint8_t> beside_;
+    // The neighbours of each cell that a stone can reach.
+    std::vector<std::array<std::uint8_t, 4>> sides_;
+    std::vector<std::uint8_t> sideCounts_;
 
     int codes_;
     std::vector<std::uint8_t> counts_;

@@ -81,7 +81,6 @@ class Search {
         // All the boards first, so that the table's memory is on its way
         // into the cache while the rules run; then the lookups.
         childCount_ = 0;
-        packing_.split(board, parentParts_);
         for (const StoneRuns::Run& run : runs_.runs()) {
             for (int index = run.bottom; FastBoard::isStone(board[index]); --index) {
                 for (const int step : {FastBoard::Left, FastBoard::Right}) {
@@ -119,7 +118,7 @@ class Search {
             return;
         }
         child.move = encodeMove(index, step);
-        packing_.pack(child.board, parentParts_, outcome.columns, child.key.data());
+        packing_.pack(child.board, store_.board(id), outcome.columns, child.key.data());
         child.hash = store_.hash(child.key.data());
         store_.prefetchSlot(child.hash);
     }
@@ -138,7 +137,8 @@ class Search {
             if (!bound) {
                 return true;
             }
-            if (limits_.maxStates != 0 && store_.size() >= limits_.maxStates) {
+            if ((limits_.maxStates != 0 && store_.size() >= limits_.maxStates) ||
+                !store_.canAdd(depth)) {
                 return false;
             }
             const auto added = store_.add(probe, child.key.data(), id, child.move, depth,
@@ -172,6 +172,7 @@ class Search {
     SolveResult finish(SolveStatus status) {
         result_.status = status;
         result_.states = store_.size();
+        result_.bytes = store_.bytesUsed() + open_.bytesUsed();
         return std::move(result_);
     }
 
@@ -186,7 +187,6 @@ class Search {
     std::vector<std::uint64_t> key_;
     std::vector<Child> children_;
     std::size_t childCount_ = 0;
-    BoardPacking::Parts parentParts_;
     int bestPushes_ = INT_MAX;
     std::uint32_t bestParent_ = 0;
     Push bestLast_;
@@ -194,6 +194,17 @@ class Search {
 };
 
 } // namespace
+
+std::size_t statesWithin(const TLevel& opened, std::size_t bytes) {
+    const TLevel start = PushRunner().settle(opened);
+    const StoneCodes codes(start);
+    const FastBoard board = codes.toFast(start);
+    const BoardPacking packing(board, StoneRuns(board), codes.count());
+    // The store, and the open list's entry with room to grow.
+    const std::size_t perState =
+        StateStore::mostBytesPerState(packing.words()) + 2 * sizeof(std::uint32_t);
+    return std::max<std::size_t>(1, bytes / perState);
+}
 
 SolveResult solve(const TLevel& opened, const SolveLimits& limits) {
     // The game's own rules settle the board as opened.

@@ -18,12 +18,22 @@ struct SolveResult {
     // Different boards stored, and boards produced by pushes (repeats included).
     std::size_t states = 0;
     std::uint64_t positions = 0;
+    // The memory the stored boards and the list of open ones took at the end.
+    std::size_t bytes = 0;
 };
 
 // 0: no limit.
 struct SolveLimits {
     std::size_t maxStates = 0;
 };
+
+// What a search may take by default: 1 GiB, so that it ends with a clear
+// message long before a 2 GB machine runs out of memory.
+inline constexpr std::size_t DefaultSearchBytes = std::size_t{1} << 30;
+
+// How many states a search from `opened` can keep in `bytes` of memory, by
+// the size of its packed boards (at least one).
+std::size_t statesWithin(const TLevel& opened, std::size_t bytes);
 
 // Finds a shortest way to clear `opened`, the board as the level is opened.
 SolveResult solve(const TLevel& opened, const SolveLimits& limits = {});

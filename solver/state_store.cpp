@@ -1,6 +1,7 @@
 #include "solver/state_store.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tumblo {
 
@@ -91,8 +92,9 @@ std::uint32_t StateStore::add(const Probe& probe, const std::uint64_t* board, st
 }
 
 void StateStore::grow() {
-    std::vector<std::uint64_t> old(std::size_t{1} << ++tableBits_);
-    old.swap(slots_);
+    // The slots keep the hash bits that place them: no board is read again.
+    std::vector<std::uint64_t> old =
+        std::exchange(slots_, std::vector<std::uint64_t>(std::size_t{1} << ++tableBits_));
     const std::size_t mask = slots_.size() - 1;
     for (const std::uint64_t entry : old) {
         if (entry == 0) {

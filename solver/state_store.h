@@ -50,6 +50,9 @@ class StateStore {
     // later, once the slot is there, the stored board it most likely is.
     void prefetchSlot(std::uint64_t hash) const { __builtin_prefetch(&slots_[home(hash)]); }
     void prefetchBoard(std::uint64_t hash) const;
+    // Whether one more board, `depth` pushes deep, still fits the numbers and
+    // the 16 bits a depth is kept in.
+    bool canAdd(int depth) const { return size_ < NotFound - 1 && depth <= 0xFFFF; }
     // Stores a board find() did not find, with nothing changed in between.
     // The bound is cut to MostBound, which keeps it a lower bound.
     std::uint32_t add(const Probe& probe, const std::uint64_t* board, std::uint32_t parent,
@@ -64,7 +67,7 @@ class StateStore {
     static std::size_t mostBytesPerState(std::size_t words);
 
   private:
-    static constexpr int BlockBits = 16;
+    static constexpr int BlockBits = 12;
     static constexpr std::size_t BlockStates = std::size_t{1} << BlockBits;
 
     std::uint64_t* record(std::uint32_t id) const {

@@ -4,6 +4,7 @@
 #include "game/rules.h"
 #include "solver/fast_rules.h"
 #include "tests/level_helpers.h"
+#include "tests/random_boards.h"
 
 #include <gtest/gtest.h>
 
@@ -48,53 +49,8 @@ TLevel coreSettle(const TLevel& board) {
     return state.Board;
 }
 
-// Boards of every kind: framed or open at the edges, few or many walls,
-// one colour or eight, now and then codes outside "1".."8".
-class RandomBoards {
-  public:
-    explicit RandomBoards(unsigned seed) : random_(seed) {}
-
-    TLevel next() {
-        const bool framed = chance(0.5);
-        const double walls = real(0.0, 0.35);
-        const double stones = real(0.1, 0.7);
-        std::vector<CellCode> codes;
-        const int colours = pick(1, 8);
-        for (int i = 0; i < colours; ++i) {
-            codes.push_back(static_cast<CellCode>('1' + i));
-        }
-        if (chance(0.1)) {
-            codes.push_back(0);
-            codes.push_back(255);
-            codes.push_back('x');
-        }
-        TLevel board = TLevel::blank();
-        for (int row = 1; row <= Rows; ++row) {
-            for (int col = 1; col <= Columns; ++col) {
-                const bool edge = row == 1 || row == Rows || col == 1 || col == Columns;
-                if ((framed && edge) || chance(walls)) {
-                    board.at(col, row) = Wall;
-                } else if (chance(stones)) {
-                    board.at(col, row) = codes[pick(0, static_cast<int>(codes.size()) - 1)];
-                }
-            }
-        }
-        return board;
-    }
-
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-
-  private:
-    bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
-    double real(double low, double high) {
-        return std::uniform_real_distribution<double>(low, high)(random_);
-    }
-
-    std::mt19937 random_;
-};
-
 TEST(FastRules, SettleAgreesWithTheGameOnRandomBoards) {
-    RandomBoards boards(7);
+    RandomBoards boards(7, 8);
     int dissolving = 0;
     for (int n = 0; n < DIFFERENTIAL_BOARDS; ++n) {
         const TLevel board = boards.next();
@@ -113,7 +69,7 @@ TEST(FastRules, SettleAgreesWithTheGameOnRandomBoards) {
 // Random walks of pushes from random still boards: each push on both
 // sides, then the walk goes on from the board the game left.
 TEST(FastRules, PushAgreesWithTheKeyHandlerOnRandomPositions) {
-    RandomBoards boards(11);
+    RandomBoards boards(11, 8);
     long positions = 0;
     long chains = 0;
     long clears = 0;
@@ -170,7 +126,7 @@ TEST(FastRules, PushAgreesWithTheKeyHandlerOnRandomPositions) {
     }
     // The sample must hold the cases that matter: chain reactions and wins.
     EXPECT_GT(chains, DIFFERENTIAL_POSITIONS / 1000);
-    EXPECT_GT(clears, 100);
+    EXPECT_GT(clears, DIFFERENTIAL_POSITIONS / 2000);
 }
 
 } // namespace

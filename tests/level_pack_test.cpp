@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path PackDir = TUMBLO_LEVEL_DIR;
-const fs::path ProgramDir = TUMBLO_PROGRAM_DIR;
+// Where the game started from the build finds the pack, as installed.
+const fs::path BuildLevelDir = TUMBLO_BUILD_LEVEL_DIR;
 const fs::path PackRecipes = TUMBLO_PACK_RECIPES;
 
 // The built-in level takes 32 pushes; the last series goes beyond it.
@@ -200,15 +201,16 @@ TEST_P(PackLevel, SolvesInItsParAndReplaysToTheWin) {
         GTEST_SKIP() << "too slow to prove under the sanitizers";
     }
     const TLevel level = packLevel(GetParam().file);
-    const SolveResult result = solve(level);
+    // Within the limit the solve command keeps by default.
+    const SolveResult result = solve(level, {statesWithin(level, DefaultSearchBytes)});
     ASSERT_EQ(result.status, SolveStatus::solved);
     EXPECT_EQ(static_cast<int>(result.pushes.size()), recorded.par);
     EXPECT_TRUE(keysForPushes(level, result.pushes).has_value())
         << "the solution does not replay to \"Gewonnen\"";
 }
 
-TEST_P(PackLevel, LiesInTheProgramFolder) {
-    EXPECT_EQ(readFile(ProgramDir / GetParam().file), readFile(PackDir / GetParam().file));
+TEST_P(PackLevel, LiesInTheBuildsDataFolder) {
+    EXPECT_EQ(readFile(BuildLevelDir / GetParam().file), readFile(PackDir / GetParam().file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, PackLevel, testing::ValuesIn(packTable()), [](const auto& info) {

@@ -1,10 +1,12 @@
 #include "game/level_file.h"
 #include "game/moves.h"
 #include "solver/key_sequence.h"
+#include "solver/push_bound.h"
 #include "solver/push_runner.h"
 #include "solver/solver.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_directory.h"
+#include "tools/tumblo-level/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,25 @@ int plainFewestPushes(const TLevel& opened) {
         }
     }
     return -1;
+}
+
+// Along a shortest way the pushes still to come are known exactly: the
+// bound must never exceed them. Returns false where it does.
+bool boundHoldsAlong(const TLevel& opened, const std::vector<Push>& pushes) {
+    PushRunner runner;
+    TLevel board = runner.settle(opened);
+    const StoneCodes codes(board);
+    const StoneRuns runs(codes.toFast(board));
+    PushBound bound(runs, codes.count());
+    for (std::size_t i = 0; i < pushes.size(); ++i) {
+        const auto atMost = bound(codes.toFast(board));
+        if (!atMost || *atMost > static_cast<int>(pushes.size() - i)) {
+            return false;
+        }
+        runner.run(board, pushes[i]);
+        board = runner.board();
+    }
+    return true;
 }
 
 struct LevelCase {
@@ -156,15 +177,17 @@ TEST_P(SolverCases, FindsTheFewestPushesAndTheyClearTheLevel) {
 INSTANTIATE_TEST_SUITE_P(Levels, SolverCases, testing::ValuesIn(levelCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Random small levels, every third with a colour of three stones: the
-// solver's count must match the plainest search.
+// Random small levels whose first colour has two to five stones, so that
+// groups of three and more and the splits of a colour into groups all occur:
+// the solver's count must match the plainest search.
 TEST(Solver, AgreesWithAPlainSearchOnRandomLevels) {
     std::mt19937 random(20240611);
     const auto pick = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     int solvedLevels = 0;
-    for (int n = 0; n < 150; ++n) {
+    int solvedWithGroups = 0; // of four or five stones of one colour
+    for (int n = 0; n < 160; ++n) {
         TLevel level = TLevel::fromRows({"##########", "##########", "##########", "##########",
                                          "##########", "##########", "#        #", "#        #",
                                          "#        #", "#        #", "#        #", "##########"});
@@ -172,7 +195,7 @@ TEST(Solver, AgreesWithAPlainSearchOnRandomLevels) {
             level.at(pick(2, 9), pick(8, 11)) = Wall;
         }
         for (int colour = 0; colour < 3; ++colour) {
-            for (int placed = 0; placed < (colour == 0 && n % 3 == 0 ? 3 : 2);) {
+            for (int placed = 0; placed < (colour == 0 ? 2 + n % 4 : 2);) {
                 CellCode& cell = level.at(pick(2, 9), pick(7, 11));
                 if (cell == Blank) {
                     cell = static_cast<CellCode>('1' + colour);
@@ -188,17 +211,50 @@ TEST(Solver, AgreesWithAPlainSearchOnRandomLevels) {
             continue;
         }
         ++solvedLevels;
+        solvedWithGroups += n % 4 >= 2 ? 1 : 0;
         ASSERT_EQ(result.status, SolveStatus::solved);
         EXPECT_EQ(static_cast<int>(result.pushes.size()), expected);
         EXPECT_TRUE(pushesClear(level, result.pushes));
+        EXPECT_TRUE(boundHoldsAlong(level, result.pushes));
     }
-    EXPECT_GT(solvedLevels, 50); // the sample must hold real puzzles
+    // The sample must hold real puzzles.
+    EXPECT_GT(solvedLevels, 50);
+    EXPECT_GT(solvedWithGroups, 15);
 }
 
 TEST(Solver, StopsAtTheStateLimit) {
     const SolveResult result = solve(DefaultLevel, {1000});
     EXPECT_EQ(result.status, SolveStatus::limitReached);
     EXPECT_EQ(result.states, 1000U);
+}
+
+TEST(Solver, BuiltInLevelTakes32PushesUnderTheDefaultLimit) {
+    const SolveResult result =
+        solve(DefaultLevel, {statesWithin(DefaultLevel, DefaultSearchBytes)});
+    ASSERT_EQ(result.status, SolveStatus::solved);
+    EXPECT_EQ(result.pushes.size(), 32U);
+    EXPECT_TRUE(pushesClear(DefaultLevel, result.pushes));
+}
+
+// Forty-two stones of twenty-one codes: boards of five words instead of
+// three, and five bits a cell.
+TLevel wideLevel() {
+    return TLevel::fromRows({"##########", "#        #", "#        #", "#        #", "#ab cd ef#",
+                             "#gh ij kl#", "#mn op qr#", "#st ua bc#", "#de fg hi#", "#jk lm no#",
+                             "#pq rs tu#", "##########"});
+}
+
+// The limit a memory budget gives must keep the search inside it, and not
+// waste most of it either.
+TEST(Solver, StateLimitKeepsTheSearchWithinItsMemory) {
+    constexpr std::size_t budget = 8 << 20;
+    for (const TLevel& level : {DefaultLevel, wideLevel()}) {
+        const SolveResult result = solve(level, {statesWithin(level, budget)});
+        ASSERT_EQ(result.status, SolveStatus::limitReached);
+        EXPECT_LE(result.bytes, budget);
+        EXPECT_GE(result.bytes, budget / 4);
+    }
+    EXPECT_LT(statesWithin(wideLevel(), budget), statesWithin(DefaultLevel, budget));
 }
 
 // The first key also settles the opened board. Here (5, 6) first holds a
@@ -277,9 +333,10 @@ TEST_F(SolveCommand, ExitStatusTellsTheOutcome) {
         std::string out;
     };
     const std::string lone = lonePath_;
+    const std::string file = path_;
     const Case cases[] = {
         {{"solve", lone}, 1, "unsolvable\n"},
-        {{"solve", "--builtin", "--max-states", "50"}, 3, "search limit reached after 50 states\n"},
+        {{"solve", file, "--max-states", "2"}, 3, "search limit reached after 2 states\n"},
         {{"solve", "--builtin", "--max-states", "0"}, 2, ""},
         {{"solve", "--builtin", "--max-states", "x"}, 2, ""},
         {{"solve", "--builtin", "--max-states"}, 2, ""},
@@ -294,6 +351,19 @@ TEST_F(SolveCommand, ExitStatusTellsTheOutcome) {
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err.empty(), c.status != 2);
     }
+}
+
+// Without --max-states the limit comes from the memory the search may take;
+// reaching it says so on stderr. Run in the test's own process, with a
+// budget of 1 MB in place of 1 GiB.
+TEST(SolveDefaultLimit, StopsThereWithAClearMessage) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runTumbloLevel({"solve", "--builtin"}, out, err, 1 << 20), 3);
+    const std::string states = std::to_string(statesWithin(DefaultLevel, 1 << 20));
+    EXPECT_EQ(out.str(), "search limit reached after " + states + " states\n");
+    EXPECT_EQ(err.str(), "tumblo-level: the search stopped at its default limit of " + states +
+                             " states (1 MB of memory); --max-states N sets another\n");
 }
 
 } // namespace

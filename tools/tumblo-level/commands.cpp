@@ -95,12 +95,15 @@ const char* directionName(Direction direction) {
     return direction == Direction::left ? "LEFT" : "RIGHT";
 }
 
-int solveCommand(std::string_view source, const SolveLimits& limits, std::ostream& out,
-                 std::ostream& err) {
+// Without --max-states the search keeps as many states as fit in
+// `searchBytes`.
+int solveCommand(std::string_view source, std::optional<std::size_t> maxStates,
+                 std::size_t searchBytes, std::ostream& out, std::ostream& err) {
     const auto state = startingState(source, err);
     if (!state) {
         return UsageError;
     }
+    const SolveLimits limits{maxStates.value_or(statesWithin(state->Board, searchBytes))};
     const SolveResult result = solve(state->Board, limits);
     if (result.status == SolveStatus::unsolvable) {
         out << "unsolvable\n";
@@ -108,6 +111,11 @@ int solveCommand(std::string_view source, const SolveLimits& limits, std::ostrea
     }
     if (result.status == SolveStatus::limitReached) {
         out << "search limit reached after " << result.states << " states\n";
+        if (!maxStates) {
+            err << "tumblo-level: the search stopped at its default limit of " << limits.maxStates
+                << " states (" << (searchBytes >> 20)
+                << " MB of memory); --max-states N sets another\n";
+        }
         return SearchLimitReached;
     }
     const auto keys = keysForPushes(state->Board, result.pushes);
@@ -128,26 +136,26 @@ int solveCommand(std::string_view source, const SolveLimits& limits, std::ostrea
 }
 
 // solve (FILE | --builtin) [--max-states N]
-int solveArgs(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
-    SolveLimits limits;
+int solveArgs(const std::vector<std::string_view>& args, std::size_t searchBytes, std::ostream& out,
+              std::ostream& err) {
+    std::optional<std::size_t> maxStates;
     if (args.size() == 4 && args[2] == "--max-states") {
-        const auto count = parseCount(args[3]);
-        if (!count) {
+        maxStates = parseCount(args[3]);
+        if (!maxStates) {
             err << "tumblo-level: --max-states needs a positive number\n";
             return UsageError;
         }
-        limits.maxStates = *count;
     } else if (args.size() != 2) {
         err << Usage << '\n';
         return UsageError;
     }
-    return solveCommand(args[1], limits, out, err);
+    return solveCommand(args[1], maxStates, searchBytes, out, err);
 }
 
 } // namespace
 
-int runTumbloLevel(const std::vector<std::string_view>& args, std::ostream& out,
-                   std::ostream& err) {
+int runTumbloLevel(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err,
+                   std::size_t searchBytes) {
     if (args.size() == 2 && args[0] == "show") {
         return show(args[1], out, err);
     }
@@ -155,7 +163,7 @@ int runTumbloLevel(const std::vector<std::string_view>& args, std::ostream& out,
         return play(args[1], {args.begin() + 2, args.end()}, out, err);
     }
     if (!args.empty() && args[0] == "solve") {
-        return solveArgs(args, out, err);
+        return solveArgs(args, searchBytes, out, err);
     }
     err << Usage << '\n';
     return UsageError;

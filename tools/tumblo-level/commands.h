@@ -1,5 +1,8 @@
 #pragma once
 
+#include "solver/solver.h"
+
+#include <cstddef>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -7,7 +10,9 @@
 namespace tumblo {
 
 // Runs `tumblo-level` with its arguments (the program name left out) and
-// returns the exit status: 0 done, 2 a usage or file error.
-int runTumbloLevel(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err);
+// returns the exit status: 0 done, 2 a usage or file error. Without
+// --max-states, `solve` keeps as many states as fit in `searchBytes`.
+int runTumbloLevel(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err,
+                   std::size_t searchBytes = DefaultSearchBytes);
 
 } // namespace tumblo
