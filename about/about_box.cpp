@@ -46,11 +46,17 @@ void wrapInto(QLabel* label, QSize size) {
     label->setFixedSize(size);
 }
 
+// The resource's "@2x" twin holds the same picture at twice the size.
+QString doubleSizeOf(const QString& resource) {
+    const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
+    return resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot);
+}
+
 QPushButton* makeGlyphButton(const QString& name, const QString& caption, const QString& glyph,
                              QRect geometry, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setIcon(iconFromGlyphStrip(QImage(glyph)));
+    button->setIcon(iconFromGlyphStrip(QImage(glyph), QImage(doubleSizeOf(glyph))));
     button->setIconSize(QSize(16, 16));
     // The focused button, not only the default one, takes Enter.
     button->setAutoDefault(true);
@@ -96,9 +102,14 @@ void TAboutBox::buildPanel() {
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setScaledContents(true);
     ProgramIcon->move(16, 40);
-    const QImage picture = decodeJpegImage(resourceBytes(QStringLiteral(":/about/about.jpg")));
+    // A screen of twice the density gets the picture drawn at twice the size,
+    // shown pixel for pixel in the same place.
+    const QString source = QStringLiteral(":/about/about.jpg");
+    const int scale = devicePixelRatio() > 1 ? 2 : 1;
+    QImage picture = decodeJpegImage(resourceBytes(scale == 2 ? doubleSizeOf(source) : source));
+    picture.setDevicePixelRatio(scale);
     ProgramIcon->setPixmap(QPixmap::fromImage(picture));
-    ProgramIcon->resize(picture.size());
+    ProgramIcon->resize(picture.deviceIndependentSize().toSize());
 
     ProductName = makeLabel(QStringLiteral("ProductName"), QString(), {8, 8}, Panel1);
     QFont headline;

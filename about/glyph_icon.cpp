@@ -20,14 +20,16 @@ QPixmap glyphAt(const QImage& strip, int index) {
 
 } // namespace
 
-QIcon iconFromGlyphStrip(const QImage& strip) {
+QIcon iconFromGlyphStrip(const QImage& strip, const QImage& doubleStrip) {
     QIcon icon;
-    if (strip.isNull()) {
-        return icon;
-    }
-    icon.addPixmap(glyphAt(strip, 0), QIcon::Normal);
-    if (strip.width() >= 2 * strip.height()) {
-        icon.addPixmap(glyphAt(strip, 1), QIcon::Disabled);
+    for (const QImage& glyphs : {strip, doubleStrip}) {
+        if (glyphs.isNull()) {
+            continue;
+        }
+        icon.addPixmap(glyphAt(glyphs, 0), QIcon::Normal);
+        if (glyphs.width() >= 2 * glyphs.height()) {
+            icon.addPixmap(glyphAt(glyphs, 1), QIcon::Disabled);
+        }
     }
     return icon;
 }

@@ -130,12 +130,16 @@ fs::path Assets::generated;
 
 TEST_F(Assets, CommittedFilesAreExactlyTheGeneratorsOutput) {
     const std::set<std::string> expected{"about.jpg",
+                                         "about@2x.jpg",
                                          "globe.png",
+                                         "globe@2x.png",
                                          "ok-check.png",
+                                         "ok-check@2x.png",
                                          "sfx01.wav",
                                          "sfx02.wav",
                                          "sfx03.wav",
                                          "stones.jpg",
+                                         "stones@2x.jpg",
                                          "icons/tumblo-16.png",
                                          "icons/tumblo-24.png",
                                          "icons/tumblo-32.png",
@@ -162,7 +166,8 @@ TEST_F(Assets, PicturesAreFullColourJpegsOfTheRightSize) {
         int width;
         int height;
     };
-    for (const Case c : {Case{"stones.jpg", 360, 36}, Case{"about.jpg", 306, 322}}) {
+    for (const Case c : {Case{"stones.jpg", 360, 36}, Case{"stones@2x.jpg", 720, 72},
+                         Case{"about.jpg", 306, 322}, Case{"about@2x.jpg", 612, 644}}) {
         SCOPED_TRACE(c.file);
         const Jpeg jpeg = decodeJpeg(generated / c.file);
         EXPECT_EQ(jpeg.width, c.width);
@@ -279,6 +284,47 @@ TEST_F(Assets, StoneSymbolsDifferInGreyscale) {
     }
 }
 
+// Each pixel the mean of a 2 x 2 block of `large`.
+Jpeg halved(const Jpeg& large) {
+    Jpeg half;
+    half.width = large.width / 2;
+    half.height = large.height / 2;
+    const auto at = [](const Jpeg& jpeg, int x, int y, int channel) {
+        return 3u * static_cast<std::size_t>(y * jpeg.width + x) +
+               static_cast<std::size_t>(channel);
+    };
+    half.rgb.resize(3u * static_cast<std::size_t>(half.width * half.height));
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                const int sum = large.rgb[at(large, 2 * x, 2 * y, c)] +
+                                large.rgb[at(large, 2 * x + 1, 2 * y, c)] +
+                                large.rgb[at(large, 2 * x, 2 * y + 1, c)] +
+                                large.rgb[at(large, 2 * x + 1, 2 * y + 1, c)];
+                half.rgb[at(half, x, y, c)] = static_cast<unsigned char>(sum / 4);
+            }
+        }
+    }
+    return half;
+}
+
+// The sheet for screens of twice the density is the same drawing: halved,
+// each of its tiles looks like the small sheet's tile of the same index.
+TEST_F(Assets, DoubleSheetHoldsTheSameTilesAtTwiceTheSize) {
+    const Jpeg small = decodeJpeg(generated / "stones.jpg");
+    const Jpeg large = decodeJpeg(generated / "stones@2x.jpg");
+    ASSERT_EQ(large.width, 2 * small.width);
+    ASSERT_EQ(large.height, 2 * small.height);
+    const std::vector<Tile> smallTiles = splitTiles(small);
+    const std::vector<Tile> halvedTiles = splitTiles(halved(large));
+    for (int i = 0; i < Tiles; ++i) {
+        EXPECT_LT(dominantColourDistance(smallTiles[i], halvedTiles[i]), 20.0) << "tile " << i;
+    }
+    for (int i = 2; i < Tiles; ++i) {
+        EXPECT_LT(symbolDifference(smallTiles[i], halvedTiles[i]), 0.2) << "stone " << i;
+    }
+}
+
 TEST_F(Assets, EmptyCellIsDarkerThanEveryStone) {
     const std::vector<Tile> tiles = splitTiles(decodeJpeg(generated / "stones.jpg"));
     for (int i = 2; i < Tiles; ++i) {
@@ -351,19 +397,25 @@ TEST_F(Assets, IconsHaveTheirSizeAndATransparentBackground) {
 }
 
 TEST_F(Assets, GlyphsHaveAColouredAndAGreyedHalf) {
-    for (const char* name : {"globe.png", "ok-check.png"}) {
-        SCOPED_TRACE(name);
-        const QImage strip = loadPng(generated / name);
-        ASSERT_EQ(strip.size(), QSize(32, 16));
+    struct Case {
+        const char* name;
+        int side;
+    };
+    for (const Case c : {Case{"globe.png", 16}, Case{"ok-check.png", 16}, Case{"globe@2x.png", 32},
+                         Case{"ok-check@2x.png", 32}}) {
+        SCOPED_TRACE(c.name);
+        const int side = c.side;
+        const QImage strip = loadPng(generated / c.name);
+        ASSERT_EQ(strip.size(), QSize(2 * side, side));
         EXPECT_EQ(qAlpha(strip.pixel(0, 0)), 0);
-        EXPECT_EQ(qAlpha(strip.pixel(31, 15)), 0);
+        EXPECT_EQ(qAlpha(strip.pixel(2 * side - 1, side - 1)), 0);
 
         int colouredLeft = 0;
         int visibleRight = 0;
-        for (int y = 0; y < 16; ++y) {
-            for (int x = 0; x < 16; ++x) {
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
                 const QColor left = QColor::fromRgba(strip.pixel(x, y));
-                const QColor right = QColor::fromRgba(strip.pixel(x + 16, y));
+                const QColor right = QColor::fromRgba(strip.pixel(x + side, y));
                 if (left.alpha() > 128 && left.hsvSaturation() > 80) {
                     ++colouredLeft;
                 }

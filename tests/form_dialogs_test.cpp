@@ -1,14 +1,29 @@
 #include "ui/form_dialogs.h"
 
+#include "media/game_font.h"
+#include "tests/support/temp_directory.h"
 #include "ui/german.h"
+#include "ui/level_dialog.h"
 #include "ui/program_dir.h"
 
+#include <QAbstractProxyModel>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+
 using namespace tumblo;
+using namespace tumblo::test;
 
 namespace {
 
@@ -39,6 +54,105 @@ TEST(FormDialogsTest, QtSpeaksGermanOnceTheTranslationIsInstalled) {
     installGermanTranslation();
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "Datei&name:");
+}
+
+class LevelDialogTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        // The build's copy of the level file type, as an installation puts
+        // it among the XDG data folders; read once, on first use.
+        const std::string dirs = std::string(TUMBLO_BUILD_SHARE_DIR) + ":/usr/share";
+        setenv("XDG_DATA_DIRS", dirs.c_str(), 1);
+    }
+};
+
+// A level file of 144 bytes, last changed at 14:05 on 7 March 2026.
+QString writeLevelFile(const TempDirectory& dir) {
+    writeFile(dir.path() / "kurz.rlv", std::string(144, '#'));
+    const QString path = QString::fromStdString((dir.path() / "kurz.rlv").string());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime(QDate(2026, 3, 7), QTime(14, 5)), QFileDevice::FileModificationTime);
+    return path;
+}
+
+TEST_F(LevelDialogTest, WritesSizesTypesAndDatesInGerman) {
+    installGermanTranslation();
+    TempDirectory dir;
+    const QString path = writeLevelFile(dir);
+    const std::unique_ptr<QFileDialog> dialog(
+        makeLevelDialog(nullptr, QStringLiteral("Level öffnen..."), QFileDialog::AcceptOpen));
+    dialog->setDirectory(QString::fromStdString(dir.path().string()));
+    const auto* files = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(files, nullptr);
+    const QModelIndex file = files->index(path);
+    QTRY_COMPARE_WITH_TIMEOUT(files->size(file), 144, 5000);
+
+    const QAbstractProxyModel* shown = dialog->proxyModel();
+    ASSERT_NE(shown, nullptr);
+    const auto column = [&](int c) {
+        return shown->mapFromSource(file.siblingAtColumn(c)).data().toString();
+    };
+    EXPECT_EQ(column(1), "144 Bytes");
+    EXPECT_EQ(column(2), "Tumblo-Level");
+    EXPECT_EQ(column(3), "07.03.26 14:05");
+
+    // Each text fits its column, not cut short.
+    const auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(details, nullptr);
+    for (const int c : {1, 2, 3}) {
+        EXPECT_LT(details->fontMetrics().horizontalAdvance(column(c)),
+                  details->header()->sectionSize(c))
+            << column(c).toStdString();
+    }
+}
+
+// The question before a file is replaced: German, and drawn with a face
+// that shows at any pixel density, so its picture has more than one colour.
+TEST_F(LevelDialogTest, ReplaceQuestionIsDrawnInGerman) {
+    installGermanTranslation();
+    QApplication::setFont(dialogFont());
+    TempDirectory dir;
+    writeLevelFile(dir);
+    const std::unique_ptr<QFileDialog> dialog(makeLevelDialog(
+        nullptr, QStringLiteral("Level speichern unter..."), QFileDialog::AcceptSave));
+    dialog->setDirectory(QString::fromStdString(dir.path().string()));
+
+    // The question runs its own loop inside the dialog's accept: a timer
+    // looks for it from there.
+    QString text;
+    QImage picture;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (question == nullptr) {
+            return;
+        }
+        look.stop();
+        text = question->text();
+        picture = question->grab().toImage();
+        question->reject();
+        QTimer::singleShot(0, dialog.get(), &QDialog::reject);
+    });
+    QTimer::singleShot(0, dialog.get(), [&] {
+        dialog->selectFile(QStringLiteral("kurz"));
+        look.start();
+        QMetaObject::invokeMethod(dialog.get(), "accept");
+    });
+    // Should no question come, the dialog ends all the same.
+    QTimer::singleShot(10000, dialog.get(), &QDialog::reject);
+    dialog->exec();
+
+    EXPECT_TRUE(text.contains(QStringLiteral("kurz.rlv existiert bereits"))) << text.toStdString();
+    ASSERT_FALSE(picture.isNull());
+    std::set<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            colours.insert(picture.pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 20u) << "text, icon and buttons on the background";
 }
 
 TEST(ProgramDirTest, IsTheExecutablesFolderEndingInOneSlash) {

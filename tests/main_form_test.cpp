@@ -3,11 +3,15 @@
 #include "tests/support/board_check.h"
 #include "tests/support/stub_dialogs.h"
 #include "tests/support/test_files.h"
+#include "ui/tile_sheet.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -51,6 +55,20 @@ class ProbedForm : public TMainForm {
     std::vector<Effect> effects;
 };
 
+// Two stones of one colour, one on a ledge above the other.
+constexpr const char* LedgeLevel = "##########\r\n"
+                                   "#        #\r\n"
+                                   "#        #\r\n"
+                                   "#        #\r\n"
+                                   "#        #\r\n"
+                                   "#        #\r\n"
+                                   "#        #\r\n"
+                                   "#  1     #\r\n"
+                                   "#  #     #\r\n"
+                                   "#        #\r\n"
+                                   "#1       #\r\n"
+                                   "##########\r\n";
+
 class PaintCounter : public QObject {
   public:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -72,7 +90,7 @@ class MainFormTest : public ::testing::Test {
     ProbedForm& createForm() {
         auto stub = std::make_unique<StubDialogs>();
         dialogs = stub.get();
-        form = std::make_unique<ProbedForm>(std::move(stub));
+        form = std::make_unique<ProbedForm>(std::move(stub), dataDirs);
         return *form;
     }
 
@@ -98,6 +116,9 @@ class MainFormTest : public ::testing::Test {
     QRgb buttonFace() const { return form->palette().color(QPalette::Button).rgb(); }
 
     WorkingTempDirectory dir;
+    // No installed data unless a test puts some there: the working folder
+    // alone, as the game always looked.
+    QStringList dataDirs;
     StubDialogs* dialogs = nullptr;
     std::unique_ptr<ProbedForm> form;
 };
@@ -302,6 +323,45 @@ TEST_F(MainFormTest, BrokenTileSheetIsReportedAndTheGamePlaysSilentWithoutTiles)
     }
 }
 
+TEST_F(MainFormTest, FilesMissingInTheWorkingFolderComeFromTheDataFolders) {
+    namespace fs = std::filesystem;
+    const fs::path installed = dir.path() / "share" / "tumblo";
+    fs::create_directories(installed);
+    writeJpeg(installed / "stones.jpg", makeTiles(360, 40));
+    writeWav(installed / "sfx01.wav", 200);
+    dataDirs = {QString::fromStdString((dir.path() / "leer").string()),
+                QString::fromStdString(installed.string())};
+    const QImage here = loadTileSheet(QStringLiteral("stones.jpg")).Tiles;
+    const QImage there =
+        loadTileSheet(QString::fromStdString((installed / "stones.jpg").string())).Tiles;
+    ASSERT_NE(here.size(), there.size());
+
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        QSize tiles; // 0 x 0: the error box
+    };
+    const Case cases[] = {
+        {"both: the working folder's", [] {}, here.size()},
+        {"installed only", [] { fs::remove("stones.jpg"); }, there.size()},
+        {"neither", [&] { fs::remove(installed / "stones.jpg"); }, QSize(0, 0)},
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        fs::remove("sfx01.wav"); // the installed move sound stands in
+        createForm();
+        EXPECT_EQ(form->Tiles.size(), c.tiles) << c.what;
+        if (c.tiles.isEmpty()) {
+            ASSERT_EQ(dialogs->messages.size(), 1u) << c.what;
+            EXPECT_EQ(dialogs->messages[0].text, "Datei stones.jpg kann nicht geöffnet werden.");
+            continue;
+        }
+        EXPECT_TRUE(dialogs->messages.empty()) << c.what;
+        form->playEffect(Effect::move);
+        EXPECT_TRUE(form->Sounds.isPlaying(Effect::move)) << c.what;
+    }
+}
+
 TEST_F(MainFormTest, GoodTileSheetOpensTheSoundsWithoutAMessage) {
     createForm();
     EXPECT_TRUE(dialogs->messages.empty());
@@ -464,18 +524,7 @@ TEST_F(MainFormTest, LevelDialogsHaveTheirSettingsAndOfferTheLastName) {
 }
 
 TEST_F(MainFormTest, AGamePlayedByKeysEndsWithTheWinMessage) {
-    writeFile("ledge.rlv", "##########\r\n"
-                           "#        #\r\n"
-                           "#        #\r\n"
-                           "#        #\r\n"
-                           "#        #\r\n"
-                           "#        #\r\n"
-                           "#        #\r\n"
-                           "#  1     #\r\n"
-                           "#  #     #\r\n"
-                           "#        #\r\n"
-                           "#1       #\r\n"
-                           "##########\r\n");
+    writeFile("ledge.rlv", LedgeLevel);
     showForm();
     dialogs->files = {QString::fromStdString((dir.path() / "ledge.rlv").string())};
     part<QAction>("Levelffnen1")->trigger();
@@ -501,6 +550,45 @@ TEST_F(MainFormTest, AGamePlayedByKeysEndsWithTheWinMessage) {
     EXPECT_EQ(dialogs->shownDialogs.size(), 2u) << "the open dialog for the next level";
     EXPECT_EQ(form->State.Board, level) << "cancelled: the solved level starts again";
     EXPECT_TRUE(form->Sounds.isPlaying(Effect::win));
+}
+
+// The player types a level's name into the real open dialog and presses
+// Return while the completion list shows. The level opens, the list goes
+// with the dialog, and the next arrow key moves the cursor.
+TEST_F(MainFormTest, KeyAfterTheOpenDialogReachesTheGame) {
+    writeFile("ledge.rlv", LedgeLevel);
+    form = std::make_unique<ProbedForm>(std::make_unique<QtFormDialogs>(), dataDirs);
+    showForm();
+    auto* dialog = part<QFileDialog>("OpenDialog1");
+    dialog->setDirectory(QString::fromStdString(dir.path().string()));
+
+    QWidget* completion = nullptr;
+    bool listShown = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        if (QTest::qWaitForWindowActive(dialog)) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QTest::keyClicks(name, QStringLiteral("ledge"));
+            completion = name->completer()->popup();
+            listShown = QTest::qWaitFor([&] { return completion->isVisible(); }, 5000);
+            // Return accepts the dialog with the list still showing. On X11
+            // the line edit learns that it lost the keyboard only later, so
+            // the list does not close itself; accepting directly stands in
+            // for that.
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+    part<QAction>("Levelffnen1")->trigger();
+    ASSERT_TRUE(listShown);
+
+    ASSERT_EQ(form->State.Board.at(1, 1), '#') << "the level opened";
+    ASSERT_NE(completion, nullptr);
+    EXPECT_FALSE(completion->isVisible());
+    const auto [col, row] = std::pair(form->State.CursorCol, form->State.CursorRow);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(std::pair(form->State.CursorCol, form->State.CursorRow), std::pair(col, row + 1));
 }
 
 TEST_F(MainFormTest, InfoItemShowsTheAboutBoxWhenThereIsOne) {

@@ -14,11 +14,13 @@ namespace {
 constexpr QImage::Format PixelFormat = QImage::Format_RGB32;
 constexpr int FrameWidth = 2;
 
-// Row-wise access to a picture's pixels, resolved once per redraw.
+// Row-wise access to a picture's pixels, resolved once per redraw. Squares
+// (cells, palette entries, tiles) are `cell` pixels wide.
 class Pixels {
   public:
-    explicit Pixels(QImage& picture)
-        : bits_(picture.bits()), stride_(picture.bytesPerLine()), rect_(picture.rect()) {}
+    Pixels(QImage& picture, int cell)
+        : bits_(picture.bits()), stride_(picture.bytesPerLine()), rect_(picture.rect()),
+          cell_(cell) {}
 
     QRgb* at(int x, int y) const {
         return reinterpret_cast<QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y) * stride_) + x;
@@ -42,7 +44,7 @@ class Pixels {
     // Tile `index` of the sheet to `origin`, as far as the sheet has it; the
     // rest of the square gets `background`.
     void copyTile(const QImage& tiles, int index, QPoint origin, QRgb background) const {
-        const QRect tile(index * CellSize, 0, CellSize, CellSize);
+        const QRect tile(index * cell_, 0, cell_, cell_);
         const QRect source = tile.intersected(tiles.rect());
         if (source != tile) {
             fill(QRect(origin, tile.size()), background);
@@ -58,70 +60,76 @@ class Pixels {
         }
     }
 
-    // A frame over the outer two pixel rings of the square at `origin`.
-    void frame(QPoint origin, QRgb colour) const {
+    // A frame over the outer `width` pixel rings of the square at `origin`.
+    void frame(QPoint origin, int width, QRgb colour) const {
         const int x = origin.x();
         const int y = origin.y();
-        const int inner = CellSize - 2 * FrameWidth;
-        fill(QRect(x, y, CellSize, FrameWidth), colour);
-        fill(QRect(x, y + CellSize - FrameWidth, CellSize, FrameWidth), colour);
-        fill(QRect(x, y + FrameWidth, FrameWidth, inner), colour);
-        fill(QRect(x + CellSize - FrameWidth, y + FrameWidth, FrameWidth, inner), colour);
+        const int inner = cell_ - 2 * width;
+        fill(QRect(x, y, cell_, width), colour);
+        fill(QRect(x, y + cell_ - width, cell_, width), colour);
+        fill(QRect(x, y + width, width, inner), colour);
+        fill(QRect(x + cell_ - width, y + width, width, inner), colour);
     }
 
   private:
     uchar* bits_;
     qsizetype stride_;
     QRect rect_;
+    int cell_;
 };
 
 QRgb cursorColour(const GameState& state, int blinkPhase) {
     return state.Selected && blinkPhase != 0 ? qRgb(255, 255, 0) : qRgb(255, 0, 0);
 }
 
-QPoint cellOrigin(int col, int row) {
-    return {(col - 1) * CellSize, (row - 1) * CellSize};
+QPoint cellOrigin(int col, int row, int scale) {
+    return QPoint((col - 1) * CellSize, (row - 1) * CellSize) * scale;
 }
 
-QPoint paletteOrigin(int index) {
-    return {PaletteLeft, index * PalettePitch};
+QPoint paletteOrigin(int index, int scale) {
+    return QPoint(PaletteLeft, index * PalettePitch) * scale;
 }
 
 } // namespace
 
 void composeBoard(QImage& picture, const TLevel& grid, const GameState& state, int blinkPhase,
-                  const QImage& tiles, const QColor& background) {
+                  const QImage& tiles, const QColor& background, int scale) {
     const QImage sheet = tiles.format() == PixelFormat ? tiles : tiles.convertToFormat(PixelFormat);
     const QRgb face = background.rgb();
-    if (picture.size() != QSize(PictureWidth, PictureHeight) || picture.format() != PixelFormat) {
-        picture = QImage(PictureWidth, PictureHeight, PixelFormat);
+    const QSize size = QSize(PictureWidth, PictureHeight) * scale;
+    if (picture.size() != size || picture.format() != PixelFormat) {
+        picture = QImage(size, PixelFormat);
         // Without memory for it there is nothing to draw into: the window
         // shows nothing new until a later redraw gets it.
         if (picture.isNull()) {
             return;
         }
+        picture.setDevicePixelRatio(scale);
     }
-    const Pixels pixels(picture);
+    const Pixels pixels(picture, CellSize * scale);
+    const int frameWidth = FrameWidth * scale;
     // The grid's squares are filled by their tiles; everything else is
     // background.
-    pixels.fill(QRect(BoardWidth, 0, PictureWidth - BoardWidth, PictureHeight), face);
+    pixels.fill(QRect(BoardWidth * scale, 0, (PictureWidth - BoardWidth) * scale, size.height()),
+                face);
 
     for (int row = 1; row <= Rows; ++row) {
         for (int col = 1; col <= Columns; ++col) {
-            pixels.copyTile(sheet, tileIndex(grid.at(col, row)), cellOrigin(col, row), face);
+            pixels.copyTile(sheet, tileIndex(grid.at(col, row)), cellOrigin(col, row, scale), face);
         }
     }
     const bool cursorOnGrid = state.CursorCol >= 1 && state.CursorCol <= Columns &&
                               state.CursorRow >= 1 && state.CursorRow <= Rows;
     if (!state.EditorMode && cursorOnGrid) {
-        pixels.frame(cellOrigin(state.CursorCol, state.CursorRow), cursorColour(state, blinkPhase));
+        pixels.frame(cellOrigin(state.CursorCol, state.CursorRow, scale), frameWidth,
+                     cursorColour(state, blinkPhase));
     }
     if (state.EditorMode) {
         for (int i = 0; i < PaletteEntries; ++i) {
-            pixels.copyTile(sheet, i, paletteOrigin(i), face);
+            pixels.copyTile(sheet, i, paletteOrigin(i, scale), face);
         }
         if (state.PaletteIndex >= 0 && state.PaletteIndex < PaletteEntries) {
-            pixels.frame(paletteOrigin(state.PaletteIndex), qRgb(255, 0, 0));
+            pixels.frame(paletteOrigin(state.PaletteIndex, scale), frameWidth, qRgb(255, 0, 0));
         }
     }
 }

@@ -17,7 +17,11 @@ namespace tumblo {
 // missing parts that way, and so does a sheet that cannot be converted for
 // want of memory. Reusing one picture saves fresh memory per redraw; when
 // there is no memory for it, `picture` stays null.
+//
+// `scale` 2 composes the same picture for a screen of twice the pixel
+// density: 1026 x 864 pixels from a sheet of 72-pixel tiles, frames 4
+// pixels wide, with a device pixel ratio of 2 so that it shows 1:1.
 void composeBoard(QImage& picture, const TLevel& grid, const GameState& state, int blinkPhase,
-                  const QImage& tiles, const QColor& background);
+                  const QImage& tiles, const QColor& background, int scale = 1);
 
 } // namespace tumblo

@@ -1,6 +1,39 @@
 #include "ui/level_dialog.h"
 
+#include "ui/file_details_model.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QHeaderView>
+#include <QTreeView>
+
+#include <array>
+#include <utility>
+
 namespace tumblo {
+
+namespace {
+
+// Qt's first widths of the detail columns cut the German texts short
+// ("144…tes"); these samples are as wide as the texts that go there.
+void widenDetailColumns(QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (details == nullptr) {
+        return;
+    }
+    const QFontMetrics metrics(details->font());
+    const int margin = 2 * metrics.horizontalAdvance(QLatin1Char('M'));
+    const std::array<std::pair<int, QString>, 3> samples{{
+        {1, QStringLiteral("1023,9 KiB")},
+        {2, QStringLiteral("Tumblo-Level")},
+        {3, QStringLiteral("28.12.26 22:58")},
+    }};
+    for (const auto& [column, sample] : samples) {
+        details->header()->resizeSection(column, metrics.horizontalAdvance(sample) + margin);
+    }
+}
+
+} // namespace
 
 QFileDialog* makeLevelDialog(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode) {
     auto* dialog = new QFileDialog(parent, title);
@@ -9,6 +42,15 @@ QFileDialog* makeLevelDialog(QWidget* parent, const QString& title, QFileDialog:
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(QStringLiteral("Level-Dateien (.rlv) (*.rlv)"));
     dialog->setDefaultSuffix(QStringLiteral("rlv"));
+    dialog->setProxyModel(new FileDetailsModel(dialog));
+    widenDetailColumns(*dialog);
+    // The completion list of the file name is a window of its own; left open
+    // after Return it would stay over the board and take the keys.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+        for (const QCompleter* completer : dialog->findChildren<QCompleter*>()) {
+            completer->popup()->hide();
+        }
+    });
     return dialog;
 }
 

@@ -24,8 +24,12 @@ int main(int argc, char** argv) {
     // The name, not the display name: Qt would append a display name to the
     // caption of every box and dialog ("Gewonnen — Tumblo 2000").
     QApplication::setApplicationName(QString::fromLatin1(tumblo::AppTitle));
+    // Lets the desktop match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velkor.tumblo"));
     tumblo::installGermanTranslation();
-    QApplication::setFont(tumblo::gameFont());
+    // Boxes and dialogs get a scalable face; the play window and the About
+    // box set the window font themselves.
+    QApplication::setFont(tumblo::dialogFont());
     QApplication::setWindowIcon(programIcon());
 
     tumblo::TMainForm form;

@@ -4,6 +4,7 @@
 #include "game/level_commands.h"
 #include "game/moves.h"
 #include "ui/board_picture.h"
+#include "ui/data_files.h"
 #include "ui/key_codes.h"
 #include "ui/program_dir.h"
 #include "ui/tile_sheet.h"
@@ -12,8 +13,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -39,26 +42,30 @@ QString fromUtf8(std::string_view text) {
 
 } // namespace
 
-TMainForm::TMainForm(std::unique_ptr<FormDialogs> dialogs, QWidget* parent)
+TMainForm::TMainForm(std::unique_ptr<FormDialogs> dialogs, std::optional<QStringList> dataDirs,
+                     QWidget* parent)
     : QMainWindow(parent), dialogs_(std::move(dialogs)) {
     createComponents();
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TMainForm::sessionEnding);
-    FormCreate();
+    FormCreate(dataDirs);
 }
 
 TMainForm::~TMainForm() {
     FormDestroy();
 }
 
-void TMainForm::FormCreate() {
+void TMainForm::FormCreate(const std::optional<QStringList>& givenDataDirs) {
     ProgramDir = programDirOf(QCoreApplication::applicationFilePath());
-    OpenDialog1->setDirectory(ProgramDir);
-    SaveDialog1->setDirectory(ProgramDir);
+    const QStringList dataDirs = givenDataDirs.value_or(installedDataDirs(ProgramDir));
+    OpenDialog1->setDirectory(openDialogStart(ProgramDir, dataDirs));
+    saveStart_ = saveDialogStart(ProgramDir);
+    SaveDialog1->setDirectory(saveStart_);
     State.StartBoard = DefaultLevel;
     State.Board = State.StartBoard;
     State.resetCursor();
 
-    TileSheet sheet = loadTileSheet();
+    const QString sheetPath = locateDataFile(QLatin1String(TileSheetFile), dataDirs);
+    TileSheet sheet = loadTileSheet(sheetPath);
     if (!sheet.ok()) {
         // Creation stops here: no sounds, and the game draws without tiles.
         dialogs_->message(nullptr, sheet.error, QString::fromLatin1(AppTitle),
@@ -66,16 +73,36 @@ void TMainForm::FormCreate() {
         return;
     }
     Tiles = std::move(sheet.Tiles);
-    Sounds.open();
+    if (devicePixelRatio() > 1) {
+        // The tiles made for this density, from beside the sheet in use; without
+        // them the picture is enlarged as a whole.
+        loadDoubleTiles(QFileInfo(sheetPath).dir().filePath(QLatin1String(DoubleTileSheetFile)));
+    }
+    EffectPaths effects;
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        effects[i] = QFile::encodeName(locateDataFile(QLatin1String(EffectFiles[i]), dataDirs))
+                         .toStdString();
+    }
+    Sounds.open(effects);
+}
+
+void TMainForm::loadDoubleTiles(const QString& path) {
+    TileSheet sheet = loadTileSheet(path);
+    if (sheet.ok()) {
+        doubleTiles_ = std::move(sheet.Tiles);
+    }
 }
 
 void TMainForm::FormDestroy() {
     Sounds.close();
     Tiles = QImage();
+    doubleTiles_ = QImage();
 }
 
 void TMainForm::drawlevel(const TLevel& level) {
-    composeBoard(picture_, level, State, BlinkPhase, Tiles, palette().color(QPalette::Button));
+    const bool twice = !doubleTiles_.isNull() && PaintBox1->devicePixelRatio() > 1;
+    composeBoard(picture_, level, State, BlinkPhase, twice ? doubleTiles_ : Tiles,
+                 palette().color(QPalette::Button), twice ? 2 : 1);
     BlinkPhase = BlinkPhase == 0 ? 1 : 0;
     // A running countdown goes on: arming it again would hold the blink back.
     if (State.Selected && !Timer1->isActive()) {
@@ -111,6 +138,11 @@ std::optional<std::string> TMainForm::askOpenFileName() {
 }
 
 std::optional<std::string> TMainForm::askSaveFileName() {
+    if (saveFileName_.isEmpty() && QDir().mkpath(saveStart_)) {
+        // The first folder may be the player's own levels folder, which is
+        // made only now that it is needed.
+        SaveDialog1->setDirectory(saveStart_);
+    }
     return askFileName(*SaveDialog1, saveFileName_);
 }
 

@@ -9,9 +9,11 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QDialog;
@@ -30,7 +32,10 @@ inline constexpr const char* AppTitle = "Tumblo 2000";
 // and routes keys, mouse presses and menu commands to the game.
 class TMainForm : public QMainWindow, public GameHost {
   public:
+    // `dataDirs`: where files missing in the working folder are looked up;
+    // the data installed with the program when not given.
     explicit TMainForm(std::unique_ptr<FormDialogs> dialogs = std::make_unique<QtFormDialogs>(),
+                       std::optional<QStringList> dataDirs = std::nullopt,
                        QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -101,12 +106,15 @@ class TMainForm : public QMainWindow, public GameHost {
     void createComponents();
     void createMenus();
     void createHelpPanel(QWidget* client);
-    void FormCreate();
+    void FormCreate(const std::optional<QStringList>& dataDirs);
+    void loadDoubleTiles(const QString& path);
     void FormDestroy();
     void sessionEnding(QSessionManager& manager);
     std::optional<std::string> askFileName(QFileDialog& dialog, QString& chosenLast);
 
-    QImage picture_; // the last picture drawlevel composed
+    QImage picture_;     // the last picture drawlevel composed
+    QImage doubleTiles_; // 72-pixel tiles for screens of twice the density
+    QString saveStart_;  // where the save dialog first opens
     std::unique_ptr<FormDialogs> dialogs_;
     QDialog* aboutBox_ = nullptr;
     QString openFileName_;

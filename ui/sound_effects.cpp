@@ -12,8 +12,6 @@ namespace tumblo {
 
 namespace {
 
-constexpr std::array<const char*, 3> EffectFiles = {"sfx01.wav", "sfx02.wav", "sfx03.wav"};
-
 // One channel per effect, numbered like the effects.
 int channelOf(Effect effect) {
     return static_cast<int>(effect);
@@ -64,7 +62,7 @@ bool fitsTheMixer(const std::string& bytes) {
 }
 
 // The effect in file `name`, or nothing when it is no WAV file that fits.
-Mix_Chunk* loadEffect(const char* name) {
+Mix_Chunk* loadEffect(const std::string& name) {
     const auto bytes = readRegularFile(name, MaxSoundFileSize);
     if (!bytes || !isWave(*bytes) || !fitsTheMixer(*bytes)) {
         return nullptr;
@@ -74,7 +72,7 @@ Mix_Chunk* loadEffect(const char* name) {
 
 } // namespace
 
-void SoundEffects::open() {
+void SoundEffects::open(const EffectPaths& files) {
     if (audioOpen_) {
         return;
     }
@@ -92,7 +90,7 @@ void SoundEffects::open() {
     audioOpen_ = true;
     Mix_AllocateChannels(static_cast<int>(EffectCount));
     for (std::size_t i = 0; i < EffectCount; ++i) {
-        chunks_[i] = loadEffect(EffectFiles[i]);
+        chunks_[i] = loadEffect(files[i]);
     }
 }
 

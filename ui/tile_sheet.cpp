@@ -2,6 +2,8 @@
 
 #include "game/regular_file.h"
 
+#include <QFile>
+
 #include <jerror.h>
 
 namespace tumblo {
@@ -21,13 +23,12 @@ QString errorBoxText(const QString& message) {
     return message;
 }
 
-TileSheet loadTileSheet() {
+TileSheet loadTileSheet(const QString& path) {
     // A folder, pipe or device of that name is no picture file at all.
-    const auto bytes = readRegularFile(TileSheetFile, MaxTileSheetFileSize);
+    const auto bytes = readRegularFile(QFile::encodeName(path).toStdString(), MaxTileSheetFileSize);
     if (!bytes) {
         TileSheet sheet;
-        sheet.error = errorBoxText(QStringLiteral("Datei %1 kann nicht geöffnet werden")
-                                       .arg(QLatin1String(TileSheetFile)));
+        sheet.error = errorBoxText(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(path));
         return sheet;
     }
     return tileSheetFromBytes(

@@ -12,6 +12,8 @@
 namespace tumblo {
 
 inline constexpr const char* TileSheetFile = "stones.jpg";
+// The same tiles at twice the size, for screens of twice the pixel density.
+inline constexpr const char* DoubleTileSheetFile = "stones@2x.jpg";
 
 // A larger file is refused unread: a tile sheet takes some kilobytes.
 inline constexpr std::size_t MaxTileSheetFileSize = 8 * 1024 * 1024;
@@ -25,9 +27,10 @@ struct TileSheet {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Reads and decodes "stones.jpg" from the current directory. Anything but a
-// regular file of at most MaxTileSheetFileSize bytes cannot be opened.
-TileSheet loadTileSheet();
+// Reads and decodes the tile sheet at `path` ("stones.jpg" in the working
+// folder, unless it was found elsewhere). Anything but a regular file of at
+// most MaxTileSheetFileSize bytes cannot be opened.
+TileSheet loadTileSheet(const QString& path = QLatin1String(TileSheetFile));
 
 // The tile sheet decoded from the bytes of its file.
 TileSheet tileSheetFromBytes(std::span<const std::uint8_t> bytes);

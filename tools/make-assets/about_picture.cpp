@@ -44,10 +44,12 @@ int tileAt(int column, int row) {
     return c - '0' + 1;
 }
 
-void paintField(QPainter& painter) {
+// The tiles are drawn at the picture's own pixel size, not scaled up.
+void paintField(QPainter& painter, int scale) {
     for (int row = -1; row < static_cast<int>(Field.size()); ++row) {
         for (int column = 0; column < static_cast<int>(Field[0].size()); ++column) {
-            paintTile(painter, cellTopLeft({column, row}), tileAt(column, std::max(row, 0)));
+            paintTile(painter, cellTopLeft({column, row}) * scale, tileAt(column, std::max(row, 0)),
+                      CellSize * scale);
         }
     }
 }
@@ -113,11 +115,12 @@ void paintMood(QPainter& painter) {
 
 } // namespace
 
-QImage aboutPicture() {
-    QImage picture(AboutWidth, AboutHeight, QImage::Format_RGB32);
+QImage aboutPicture(int scale) {
+    QImage picture(AboutWidth * scale, AboutHeight * scale, QImage::Format_RGB32);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintField(painter);
+    paintField(painter, scale);
+    painter.scale(scale, scale);
     paintDissolvingGlow(painter);
     paintFallingStone(painter);
     paintMood(painter);

@@ -54,21 +54,24 @@ void paintCheck(QPainter& painter) {
 
 // Disabled look: grey, flattened towards mid-grey and half transparent.
 void greyCopy(QImage& strip) {
-    for (int y = 0; y < Glyph; ++y) {
-        for (int x = 0; x < Glyph; ++x) {
+    const int side = strip.height();
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
             const QRgb c = strip.pixel(x, y);
             const int grey = 90 + qGray(c) * 3 / 8;
-            strip.setPixel(x + Glyph, y, qRgba(grey, grey, grey, qAlpha(c) * 5 / 8));
+            strip.setPixel(x + side, y, qRgba(grey, grey, grey, qAlpha(c) * 5 / 8));
         }
     }
 }
 
-QImage glyphStrip(const std::function<void(QPainter&)>& paint) {
-    QImage strip(2 * Glyph, Glyph, QImage::Format_ARGB32_Premultiplied);
+// The glyph is drawn in 16 x 16 units, scaled to the strip's pixels.
+QImage glyphStrip(const std::function<void(QPainter&)>& paint, int scale) {
+    QImage strip(2 * Glyph * scale, Glyph * scale, QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::transparent);
     {
         QPainter painter(&strip);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
         paint(painter);
     }
     strip = strip.convertToFormat(QImage::Format_ARGB32);
@@ -78,12 +81,12 @@ QImage glyphStrip(const std::function<void(QPainter&)>& paint) {
 
 } // namespace
 
-QImage globeGlyph() {
-    return glyphStrip(paintGlobe);
+QImage globeGlyph(int scale) {
+    return glyphStrip(paintGlobe, scale);
 }
 
-QImage okCheckGlyph() {
-    return glyphStrip(paintCheck);
+QImage okCheckGlyph(int scale) {
+    return glyphStrip(paintCheck, scale);
 }
 
 } // namespace assets

@@ -31,8 +31,11 @@ void writePng(const QImage& image, const fs::path& file) {
 void writeAll(const fs::path& out) {
     fs::create_directories(out / "icons");
 
+    // "@2x": the same pictures for screens of twice the pixel density.
     tumblo::writeJpeg(assets::tileSheet(), out / "stones.jpg", JpegQuality);
+    tumblo::writeJpeg(assets::tileSheet(2 * assets::CellSize), out / "stones@2x.jpg", JpegQuality);
     tumblo::writeJpeg(assets::aboutPicture(), out / "about.jpg", JpegQuality);
+    tumblo::writeJpeg(assets::aboutPicture(2), out / "about@2x.jpg", JpegQuality);
 
     tumblo::writeWav(assets::moveSound(), out / "sfx01.wav");
     tumblo::writeWav(assets::solveSound(), out / "sfx02.wav");
@@ -44,7 +47,9 @@ void writeAll(const fs::path& out) {
     }
 
     writePng(assets::globeGlyph(), out / "globe.png");
+    writePng(assets::globeGlyph(2), out / "globe@2x.png");
     writePng(assets::okCheckGlyph(), out / "ok-check.png");
+    writePng(assets::okCheckGlyph(2), out / "ok-check@2x.png");
 }
 
 } // namespace

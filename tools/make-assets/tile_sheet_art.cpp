@@ -7,22 +7,18 @@
 
 namespace assets {
 
-void paintTile(QPainter& painter, QPoint topLeft, int tile) {
-    static const QImage wall = wallTile(CellSize);
-    static const QImage floor = floorTile(CellSize);
-
-    painter.drawImage(topLeft, tile == 0 ? wall : floor);
+void paintTile(QPainter& painter, QPoint topLeft, int tile, int size) {
+    painter.drawImage(topLeft, tile == 0 ? wallTile(size) : floorTile(size));
     if (tile >= 2) {
-        paintStone(painter, QRectF(topLeft, QSizeF(CellSize, CellSize)), tile - 1,
-                   StoneDetail::Complete);
+        paintStone(painter, QRectF(topLeft, QSizeF(size, size)), tile - 1, StoneDetail::Complete);
     }
 }
 
-QImage tileSheet() {
-    QImage sheet(CellSize * TileCount, CellSize, QImage::Format_RGB32);
+QImage tileSheet(int tileSize) {
+    QImage sheet(tileSize * TileCount, tileSize, QImage::Format_RGB32);
     QPainter painter(&sheet);
     for (int tile = 0; tile < TileCount; ++tile) {
-        paintTile(painter, QPoint(tile * CellSize, 0), tile);
+        paintTile(painter, QPoint(tile * tileSize, 0), tile, tileSize);
     }
     return sheet;
 }

@@ -1,0 +1,102 @@
+#include "ui/data_files.h"
+
+#include "tests/support/temp_directory.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace tumblo;
+using namespace tumblo::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString text(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+// A working folder, and a prefix with the game in bin/ and its data in
+// share/tumblo/, all in a fresh folder.
+class DataFilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(work);
+        fs::create_directories(programDir);
+        fs::create_directories(data / "levels");
+        fs::current_path(work);
+    }
+
+    WorkingTempDirectory dir;
+    const fs::path work = dir.path() / "work";
+    const fs::path programDir = dir.path() / "prefix" / "bin";
+    const fs::path data = dir.path() / "prefix" / "share" / "tumblo";
+};
+
+TEST_F(DataFilesTest, TheWorkingFolderWinsThenTheDataFoldersInTurn) {
+    const fs::path second = dir.path() / "second";
+    fs::create_directories(second);
+    const QStringList dataDirs{text(data), text(second)};
+    struct Case {
+        const char* what;
+        std::vector<fs::path> present;
+        QString found;
+    };
+    const Case cases[] = {
+        {"nowhere", {}, "stones.jpg"},
+        {"working folder only", {work / "stones.jpg"}, "stones.jpg"},
+        {"working folder and installed", {work / "stones.jpg", data / "stones.jpg"}, "stones.jpg"},
+        {"installed only", {data / "stones.jpg"}, text(data / "stones.jpg")},
+        {"both data folders",
+         {second / "stones.jpg", data / "stones.jpg"},
+         text(data / "stones.jpg")},
+        {"second data folder", {second / "stones.jpg"}, text(second / "stones.jpg")},
+        // Something of that name is there: the loader reports what it is.
+        {"a folder in the working folder",
+         {work / "stones.jpg" / "x", data / "stones.jpg"},
+         "stones.jpg"},
+    };
+    for (const Case& c : cases) {
+        for (const fs::path& folder : {work, data, second}) {
+            fs::remove_all(folder / "stones.jpg");
+        }
+        for (const fs::path& file : c.present) {
+            fs::create_directories(file.parent_path());
+            writeFile(file, "jpeg");
+        }
+        EXPECT_EQ(locateDataFile("stones.jpg", dataDirs), c.found) << c.what;
+    }
+}
+
+TEST_F(DataFilesTest, InstalledDataLiesBesideTheProgramsFolderThenInTheXdgFolders) {
+    setenv("XDG_DATA_HOME", (dir.path() / "home").c_str(), 1);
+    setenv("XDG_DATA_DIRS", (dir.path() / "prefix" / "share").c_str(), 1);
+    const QStringList expected{text(data), text(dir.path() / "home" / "tumblo")};
+    // The folder beside the program comes once, although it is an XDG
+    // folder as well.
+    EXPECT_EQ(installedDataDirs(text(programDir) + '/'), expected);
+}
+
+TEST_F(DataFilesTest, OpenDialogStartsAmongLevelFiles) {
+    const QString program = text(programDir) + '/';
+    const QStringList dataDirs{text(data)};
+    EXPECT_EQ(openDialogStart(program, dataDirs), text(data / "levels")) << "the installed pack";
+    EXPECT_EQ(openDialogStart(program, {text(work)}), program) << "no pack anywhere";
+
+    writeFile(programDir / "eins.rlv", "");
+    EXPECT_EQ(openDialogStart(program, dataDirs), program) << "levels beside the program";
+}
+
+TEST_F(DataFilesTest, SaveDialogStartsWhereThePlayerMayWrite) {
+    setenv("XDG_DATA_HOME", (dir.path() / "home").c_str(), 1);
+    const QString program = text(programDir) + '/';
+    EXPECT_EQ(saveDialogStart(program), program);
+    // A folder that is not there cannot be written to, whoever runs this.
+    EXPECT_EQ(saveDialogStart(text(dir.path() / "gone") + '/'),
+              text(dir.path() / "home" / "tumblo" / "levels"));
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QIdentityProxyModel>
+
+namespace tumblo {
+
+// Sits between a file dialog and its file system model and writes the sizes
+// and dates of files in the application's locale (German) instead of the
+// system's, which may be any language.
+class FileDetailsModel : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override;
+};
+
+} // namespace tumblo
