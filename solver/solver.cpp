@@ -78,7 +78,7 @@ class Search {
     // Every push from the board; false when the store is full. On a still
     // board the stones are the stacks of the runs.
     bool expand(std::uint32_t id, const FastBoard& board, int stones) {
-        // All the boards first, so that the table's memory is on its way
+        // All the boards first, so that the table's slots are on their way
         // into the cache while the rules run; then the lookups.
         childCount_ = 0;
         for (const StoneRuns::Run& run : runs_.runs()) {
@@ -89,9 +89,6 @@ class Search {
                     }
                 }
             }
-        }
-        for (std::size_t i = 0; i < childCount_; ++i) {
-            store_.prefetchBoard(children_[i].hash);
         }
         for (std::size_t i = 0; i < childCount_; ++i) {
             if (!keep(id, i)) {

@@ -40,17 +40,6 @@ std::uint64_t StateStore::hash(const std::uint64_t* board) const {
     return hash ^ hash >> 32;
 }
 
-void StateStore::prefetchBoard(std::uint64_t hash) const {
-    const std::uint64_t tag = hash >> 32;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = home(hash); slots_[slot] != 0; slot = (slot + 1) & mask) {
-        if (slots_[slot] >> 32 == tag) {
-            __builtin_prefetch(record(static_cast<std::uint32_t>(slots_[slot]) - 1));
-            return;
-        }
-    }
-}
-
 StateStore::Probe StateStore::find(const std::uint64_t* board, std::uint64_t hash) const {
     const std::uint64_t tag = hash >> 32;
     const std::size_t mask = slots_.size() - 1;

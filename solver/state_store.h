@@ -46,10 +46,8 @@ class StateStore {
     Probe find(const std::uint64_t* board) const { return find(board, hash(board)); }
     Probe find(const std::uint64_t* board, std::uint64_t hash) const;
     std::uint64_t hash(const std::uint64_t* board) const;
-    // Hints for a lookup soon: fetch the board's slot into the cache, and
-    // later, once the slot is there, the stored board it most likely is.
+    // A hint for a lookup soon: fetch the board's slot into the cache.
     void prefetchSlot(std::uint64_t hash) const { __builtin_prefetch(&slots_[home(hash)]); }
-    void prefetchBoard(std::uint64_t hash) const;
     // Whether one more board, `depth` pushes deep, still fits the numbers and
     // the 16 bits a depth is kept in.
     bool canAdd(int depth) const { return size_ < NotFound - 1 && depth <= 0xFFFF; }
