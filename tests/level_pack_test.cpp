@@ -12,11 +12,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 
 using namespace tumblo;
 using namespace tumblo::test;
