@@ -68,7 +68,7 @@ TEST(LevelGenerator, RemakesTheTableOfMeasures) {
     std::string recipes = PackRecipes.string();
     if (TUMBLO_SLOW_BUILD) {
         const std::string all = readFile(PackRecipes);
-        const auto second = all.find("\nseries ", all.find("series "));
+        const auto second = all.find("\nseries ", all.find("\nseries ") + 1);
         writeFile(dir.path() / "recipes.txt", all.substr(0, second + 1));
         recipes = dir.file("recipes.txt");
     }

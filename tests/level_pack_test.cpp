@@ -30,10 +30,11 @@ const fs::path PackRecipes = TUMBLO_PACK_RECIPES;
 // The built-in level takes 32 pushes; the last series goes beyond it.
 constexpr int BuiltInPar = 32;
 
-// Under the sanitizers the solver runs many times slower: there only the
-// levels whose proof met at most this many positions are proven and
-// replayed (the whole first series and more), the others are skipped.
-constexpr std::size_t SlowBuildPositions = 20'000;
+// Under the sanitizers the solver runs about twenty times slower: there only
+// the levels whose proof met at most this many positions (90 of the 100,
+// each in a few seconds at most) are proven and replayed; the few largest
+// are left to the optimised build.
+constexpr std::size_t SlowBuildPositions = 100'000;
 
 std::vector<PackEntry> packTable() {
     std::ifstream in(PackDir / "levels.txt");

@@ -46,8 +46,9 @@ PackWriter::PackWriter(fs::path folder, bool table, std::size_t maxPositions, st
 }
 
 int PackWriter::write(const std::vector<Series>& recipes) {
+    std::error_code ignored; // a folder that cannot be made shows when a file is written
+    fs::create_directories(folder_, ignored);
     for (const Series& series : recipes) {
-        std::error_code ignored; // a folder that is not there shows when a level is written
         fs::create_directories(folder_ / series.folder, ignored);
         rows_ << "\n# " << series.title << '\n';
         for (const LevelRecipe& recipe : series.levels) {
