@@ -56,16 +56,6 @@ TEST(FormDialogsTest, QtSpeaksGermanOnceTheTranslationIsInstalled) {
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "Datei&name:");
 }
 
-class LevelDialogTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        // The build's copy of the level file type, as an installation puts
-        // it among the XDG data folders; read once, on first use.
-        const std::string dirs = std::string(TUMBLO_BUILD_SHARE_DIR) + ":/usr/share";
-        setenv("XDG_DATA_DIRS", dirs.c_str(), 1);
-    }
-};
-
 // A level file of 144 bytes, last changed at 14:05 on 7 March 2026.
 QString writeLevelFile(const TempDirectory& dir) {
     writeFile(dir.path() / "kurz.rlv", std::string(144, '#'));
@@ -76,7 +66,9 @@ QString writeLevelFile(const TempDirectory& dir) {
     return path;
 }
 
-TEST_F(LevelDialogTest, WritesSizesTypesAndDatesInGerman) {
+// The build's own file type is not among the system's here: the dialog
+// names level files all the same.
+TEST(LevelDialogTest, WritesSizesTypesAndDatesInGerman) {
     installGermanTranslation();
     TempDirectory dir;
     const QString path = writeLevelFile(dir);
@@ -109,7 +101,7 @@ TEST_F(LevelDialogTest, WritesSizesTypesAndDatesInGerman) {
 
 // The question before a file is replaced: German, and drawn with a face
 // that shows at any pixel density, so its picture has more than one colour.
-TEST_F(LevelDialogTest, ReplaceQuestionIsDrawnInGerman) {
+TEST(LevelDialogTest, ReplaceQuestionIsDrawnInGerman) {
     installGermanTranslation();
     QApplication::setFont(dialogFont());
     TempDirectory dir;
