@@ -7,23 +7,37 @@ namespace tumblo {
 
 namespace {
 
-template <typename Number> bool readNumber(std::istream& in, Number& value) {
-    std::string word;
-    in >> word;
+template <typename Number> bool parseNumber(const std::string& word, Number& value) {
     const auto end = word.data() + word.size();
     const auto [ptr, error] = std::from_chars(word.data(), end, value);
     return !word.empty() && error == std::errc() && ptr == end;
 }
 
+template <typename Number> bool readNumber(std::istream& in, Number& value) {
+    std::string word;
+    in >> word;
+    return parseNumber(word, value);
+}
+
+// "NAME SEED COLOURS TRIPLES LEDGES TOWERS" or "NAME drawn FILE".
 bool readLevel(const std::string& line, Series& series) {
     std::istringstream in(line);
     LevelRecipe level;
     std::string name;
+    std::string second;
+    in >> name >> second;
+    bool read = false;
+    if (second == "drawn") {
+        in >> level.drawn;
+        read = !level.drawn.empty();
+    } else {
+        Recipe& r = level.recipe;
+        read = parseNumber(second, level.seed) && readNumber(in, r.colours) &&
+               readNumber(in, r.triples) && readNumber(in, r.ledges) && readNumber(in, r.towers) &&
+               r.isValid();
+    }
     std::string rest;
-    Recipe& r = level.recipe;
-    in >> name;
-    if (!readNumber(in, level.seed) || !readNumber(in, r.colours) || !readNumber(in, r.triples) ||
-        !readNumber(in, r.ledges) || !readNumber(in, r.towers) || in >> rest || !r.isValid()) {
+    if (!read || in >> rest) {
         return false;
     }
     level.file = series.folder + '/' + name + ".rlv";

@@ -15,6 +15,9 @@ struct LevelRecipe {
     std::string file;
     unsigned seed = 0;
     Recipe recipe;
+    // A level drawn by hand instead: its file, relative to the recipe list.
+    // Empty for a level made from its seed.
+    std::string drawn;
 };
 
 // A series of levels of about one difficulty, in its own folder.
@@ -27,7 +30,8 @@ struct Series {
 // The pack's recipe list. Lines starting with "#" and empty lines are
 // comments; "series FOLDER TITLE" opens a series; each level of it is a
 // line "NAME SEED COLOURS TRIPLES LEDGES TOWERS", the level file NAME.rlv in the
-// series' folder. Nothing when a line does not read.
+// series' folder; a level drawn by hand is a line "NAME drawn FILE". Nothing
+// when a line does not read.
 std::optional<std::vector<Series>> readPackRecipes(std::istream& in);
 
 } // namespace tumblo

@@ -10,6 +10,9 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
 
 using namespace tumblo;
 using namespace tumblo::test;
@@ -136,6 +139,51 @@ TEST(LevelGenerator, MeasurePrintsARowForEachLevel) {
     ASSERT_EQ(measured->size(), 1U);
     EXPECT_EQ(measured->front().measures.par, 2);
     EXPECT_EQ(measured->front().measures.firstPushes, 4);
+}
+
+// A level drawn by hand joins the pack as its recipe names it: written in
+// the canonical form and measured like the others. One that holds no stone
+// or would not open still, or a file that is missing, stops the pack.
+TEST(LevelGenerator, TakesLevelsDrawnByHand) {
+    TempDirectory dir;
+    fs::create_directory(dir.path() / "drawn");
+    const std::vector<std::string> rows{"##########", "#        #", "#        #", "#        #",
+                                        "#        #", "#        #", "#        #", "#        #",
+                                        "#  1     #", "#  ##    #", "# 1##    #", "##########"};
+    const auto joined = [](std::vector<std::string> lines, const std::string& end) {
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + end;
+        }
+        return text;
+    };
+    writeFile(dir.path() / "drawn" / "stufe.rlv", joined(rows, "\r")); // CR alone
+    writeFile(dir.path() / "recipes.txt", "series 1-a A\n001-stufe drawn drawn/stufe.rlv\n");
+    const auto run = generator({"pack", dir.file("recipes.txt"), dir.file("pack")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readFile(dir.path() / "pack" / "1-a" / "001-stufe.rlv"), joined(rows, "\r\n"));
+    std::istringstream table(readFile(dir.path() / "pack" / "levels.txt"));
+    const auto entries = readPackTable(table);
+    ASSERT_TRUE(entries.has_value());
+    ASSERT_EQ(entries->size(), 1U);
+    EXPECT_EQ(entries->front().file, "1-a/001-stufe.rlv");
+    EXPECT_EQ(entries->front().measures.par, 1) << "the upper stone pushed left meets the other";
+
+    std::vector<std::string> hanging = rows;
+    hanging[8] = "# 1      #"; // over a gap
+    writeFile(dir.path() / "drawn" / "haengt.rlv", joined(hanging, "\r\n"));
+    writeFile(dir.path() / "drawn" / "lf.rlv", joined(rows, "\n")); // fills only the top row
+    const std::vector<std::tuple<std::string, int, std::string>> refused{
+        {"haengt.rlv", 1, "does not open still"},
+        {"lf.rlv", 1, "holds no stone"},
+        {"weg.rlv", 3, "cannot read"},
+    };
+    for (const auto& [file, status, message] : refused) {
+        writeFile(dir.path() / "other.txt", "series 1-a A\n001-x drawn drawn/" + file + "\n");
+        const auto other = generator({"pack", dir.file("other.txt"), dir.file("other")});
+        EXPECT_EQ(other.status, status) << file;
+        EXPECT_NE(other.err.find(message), std::string::npos) << other.err;
+    }
 }
 
 TEST(LevelGenerator, ReportsWhatItCannotReadOrWrite) {

@@ -37,7 +37,8 @@ TEST(PackRecipes, GroupsLevelsIntoSeries) {
                           "\n"
                           "series 2-koenner Die Könner\n"
                           "002-zweiter 7 5 1 8 0\n"
-                          "003-dritter 4294967295 8 2 10 3\n");
+                          "003-dritter 4294967295 8 2 10 3\n"
+                          "004-von-hand drawn drawn/von-hand.rlv\n");
     const auto pack = readPackRecipes(in);
     ASSERT_TRUE(pack.has_value());
     ASSERT_EQ(pack->size(), 2U);
@@ -45,18 +46,24 @@ TEST(PackRecipes, GroupsLevelsIntoSeries) {
     EXPECT_EQ((*pack)[0].title, "Anfänger");
     EXPECT_EQ((*pack)[1].title, "Die Könner");
     ASSERT_EQ((*pack)[0].levels.size(), 1U);
-    ASSERT_EQ((*pack)[1].levels.size(), 2U);
-    const LevelRecipe& last = (*pack)[1].levels[1];
-    EXPECT_EQ(last.file, "2-koenner/003-dritter.rlv");
-    EXPECT_EQ(last.seed, 4294967295U);
-    EXPECT_EQ(last.recipe, (Recipe{8, 2, 10, 3}));
+    ASSERT_EQ((*pack)[1].levels.size(), 3U);
+    const LevelRecipe& made = (*pack)[1].levels[1];
+    EXPECT_EQ(made.file, "2-koenner/003-dritter.rlv");
+    EXPECT_EQ(made.seed, 4294967295U);
+    EXPECT_EQ(made.recipe, (Recipe{8, 2, 10, 3}));
+    EXPECT_EQ(made.drawn, "");
+    const LevelRecipe& drawn = (*pack)[1].levels[2];
+    EXPECT_EQ(drawn.file, "2-koenner/004-von-hand.rlv");
+    EXPECT_EQ(drawn.drawn, "drawn/von-hand.rlv");
 }
 
 TEST(PackRecipes, RefusesLinesThatDoNotRead) {
     for (const char* text :
          {"001-a 1 1 0 3 0\n", "series 1-a A\n001-a 1 1 0 3\n", "series 1-a A\n001-a 1 1 0 3 0 9\n",
           "series 1-a A\n001-a -1 1 0 3 0\n", "series 1-a\n", "series 1-a A\n001-a x 1 0 3 0\n",
-          "series 1-a A\n001-a 1 9 0 3 0\n", "series 1-a A\n001-a 1 2 0 3 9\n"}) {
+          "series 1-a A\n001-a 1 9 0 3 0\n", "series 1-a A\n001-a 1 2 0 3 9\n",
+          "series 1-a A\n001-a drawn\n", "series 1-a A\n001-a drawn a.rlv b.rlv\n",
+          "series 1-a A\n001-a drawn a.rlv 1 0 3 0\n"}) {
         std::istringstream in(text);
         EXPECT_EQ(readPackRecipes(in), std::nullopt) << text;
     }

@@ -116,7 +116,9 @@ int pack(const Options& options, std::ostream& out, std::ostream& err) {
         err << "tumblo-level-generator: cannot read " << options.words[1] << '\n';
         return FileError;
     }
-    return PackWriter(fs::path(options.words[2]), options.table, options.maxPositions, out, err)
+    const fs::path recipesPath(options.words[1]);
+    return PackWriter(fs::path(options.words[2]), recipesPath.parent_path(), options.table,
+                      options.maxPositions, out, err)
         .write(*recipes);
 }
 

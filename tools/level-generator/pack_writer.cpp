@@ -4,6 +4,7 @@
 #include "pack/candidate.h"
 #include "pack/level_identity.h"
 #include "pack/pack_table.h"
+#include "solver/push_runner.h"
 #include "tools/level-generator/generator_options.h"
 
 #include <fstream>
@@ -39,9 +40,10 @@ std::string whyNotMeasured(const Measurement& measurement) {
            " met more positions than allowed";
 }
 
-PackWriter::PackWriter(fs::path folder, bool table, std::size_t maxPositions, std::ostream& out,
-                       std::ostream& err)
-    : folder_(std::move(folder)), table_(table), maxPositions_(maxPositions), out_(out), err_(err) {
+PackWriter::PackWriter(fs::path folder, fs::path drawnFrom, bool table, std::size_t maxPositions,
+                       std::ostream& out, std::ostream& err)
+    : folder_(std::move(folder)), drawnFrom_(std::move(drawnFrom)), table_(table),
+      maxPositions_(maxPositions), out_(out), err_(err) {
     rows_ << TableHeader;
 }
 
@@ -60,28 +62,55 @@ int PackWriter::write(const std::vector<Series>& recipes) {
     return table_ ? writeTable() : 0;
 }
 
-int PackWriter::writeLevel(const LevelRecipe& recipe) {
-    const auto level = makeCandidate(recipe.seed, recipe.recipe);
-    if (!level) {
+std::variant<TLevel, int> PackWriter::levelOf(const LevelRecipe& recipe) {
+    if (recipe.drawn.empty()) {
+        if (auto level = makeCandidate(recipe.seed, recipe.recipe)) {
+            return *level;
+        }
         err_ << "tumblo-level-generator: " << recipe.file << ": seed " << recipe.seed
              << " gives no still level\n";
         return NothingMade;
     }
-    const auto [same, isNew] = fileOfPuzzle_.emplace(puzzleKey(*level), recipe.file);
+    const fs::path drawn = drawnFrom_ / recipe.drawn;
+    const auto level = loadLevelFile(drawn.string());
+    if (!level) {
+        err_ << "tumblo-level-generator: cannot read " << drawn.string() << '\n';
+        return FileError;
+    }
+    // A file with LF alone at its line ends, say, fills only the top row.
+    if (countStones(*level) == 0) {
+        err_ << "tumblo-level-generator: " << drawn.string() << " holds no stone\n";
+        return NothingMade;
+    }
+    // Played, it would start with stones falling or dissolving.
+    if (PushRunner().settle(*level) != *level) {
+        err_ << "tumblo-level-generator: " << drawn.string() << " does not open still\n";
+        return NothingMade;
+    }
+    return *level;
+}
+
+int PackWriter::writeLevel(const LevelRecipe& recipe) {
+    const auto made = levelOf(recipe);
+    if (const int* status = std::get_if<int>(&made)) {
+        return *status;
+    }
+    const TLevel& level = std::get<TLevel>(made);
+    const auto [same, isNew] = fileOfPuzzle_.emplace(puzzleKey(level), recipe.file);
     if (!isNew) {
         err_ << "tumblo-level-generator: " << recipe.file << " is the same puzzle as "
              << same->second << '\n';
         return NothingMade;
     }
     const fs::path path = folder_ / recipe.file;
-    if (!saveLevelFile(path.string(), *level)) {
+    if (!saveLevelFile(path.string(), level)) {
         err_ << "tumblo-level-generator: cannot write " << path.string() << '\n';
         return FileError;
     }
     if (!table_) {
         return 0;
     }
-    const Measurement measurement = measureLevel(*level, maxPositions_);
+    const Measurement measurement = measureLevel(level, maxPositions_);
     if (measurement.verdict != Verdict::measured) {
         err_ << "tumblo-level-generator: " << recipe.file << ": " << whyNotMeasured(measurement)
              << '\n';
