@@ -31,7 +31,7 @@ const fs::path PackRecipes = TUMBLO_PACK_RECIPES;
 constexpr int BuiltInPar = 32;
 
 // Under the sanitizers the solver runs about twenty times slower: there only
-// the levels whose proof met at most this many positions (90 of the 100,
+// the levels whose proof met at most this many positions (85 of the 100,
 // each in a few seconds at most) are proven and replayed; the few largest
 // are left to the optimised build.
 constexpr std::size_t SlowBuildPositions = 100'000;
@@ -107,8 +107,8 @@ TEST(LevelPack, SeriesClimbToBeyondTheBuiltInLevel) {
         EXPECT_LE(entries[i - 1].measures.par, entries[i].measures.par) << entries[i].file;
     }
     // The last series goes beyond the built-in level; every level of it
-    // hides traps and makes a stone wait, and the last two series are rich
-    // in chain reactions.
+    // hides traps and makes a stone wait, and in each of the last two series
+    // at least half the levels need a chain reaction.
     std::vector<std::string> folders;
     for (const PackEntry& entry : entries) {
         if (folders.empty() || folders.back() != folderOf(entry.file)) {
@@ -117,17 +117,15 @@ TEST(LevelPack, SeriesClimbToBeyondTheBuiltInLevel) {
     }
     ASSERT_GE(folders.size(), 2U);
     std::vector<LevelMeasures> last;
-    long lastTwoSeries = 0;
-    long chains = 0;
+    std::map<std::string, std::pair<int, int>> chainsAndLevels;
     for (const PackEntry& entry : entries) {
         const std::string folder = folderOf(entry.file);
         if (folder == folders.back()) {
             last.push_back(entry.measures);
         }
-        if (folder == folders.back() || folder == folders[folders.size() - 2]) {
-            ++lastTwoSeries;
-            chains += entry.measures.needsChain ? 1 : 0;
-        }
+        auto& [chains, levels] = chainsAndLevels[folder];
+        chains += entry.measures.needsChain ? 1 : 0;
+        ++levels;
     }
     EXPECT_GE(last.back().par, 35);
     EXPECT_GT(last.back().par, BuiltInPar);
@@ -138,7 +136,10 @@ TEST(LevelPack, SeriesClimbToBeyondTheBuiltInLevel) {
         EXPECT_GT(m.traps, 0) << "par " << m.par;
         EXPECT_TRUE(m.needsWait) << "par " << m.par;
     }
-    EXPECT_GE(chains * 3, lastTwoSeries);
+    for (const std::string& folder : {folders.back(), folders[folders.size() - 2]}) {
+        const auto [chains, levels] = chainsAndLevels[folder];
+        EXPECT_GE(chains * 2, levels) << folder;
+    }
 
     // Each series takes the solver more work than the one before, by the
     // median of its positions.
