@@ -31,7 +31,7 @@ const fs::path PackRecipes = TUMBLO_PACK_RECIPES;
 constexpr int BuiltInPar = 32;
 
 // Under the sanitizers the solver runs about twenty times slower: there only
-// the levels whose proof met at most this many positions (85 of the 100,
+// the levels whose proof met at most this many positions (87 of the 100,
 // each in a few seconds at most) are proven and replayed; the few largest
 // are left to the optimised build.
 constexpr std::size_t SlowBuildPositions = 100'000;
