@@ -30,12 +30,6 @@ const fs::path PackRecipes = TUMBLO_PACK_RECIPES;
 // The built-in level takes 32 pushes; the last series goes beyond it.
 constexpr int BuiltInPar = 32;
 
-// Under the sanitizers the solver runs about twenty times slower: there only
-// the levels whose proof met at most this many positions (87 of the 100,
-// each in a few seconds at most) are proven and replayed; the few largest
-// are left to the optimised build.
-constexpr std::size_t SlowBuildPositions = 100'000;
-
 std::vector<PackEntry> packTable() {
     std::ifstream in(PackDir / "levels.txt");
     auto entries = readPackTable(in);
@@ -197,9 +191,6 @@ TEST_P(PackLevel, IsCanonicalStillAndFramed) {
 
 TEST_P(PackLevel, SolvesInItsParAndReplaysToTheWin) {
     const LevelMeasures& recorded = GetParam().measures;
-    if (TUMBLO_SLOW_BUILD && recorded.positions > SlowBuildPositions) {
-        GTEST_SKIP() << "too slow to prove under the sanitizers";
-    }
     const TLevel level = packLevel(GetParam().file);
     // Within the limit the solve command keeps by default.
     const SolveResult result = solve(level, {statesWithin(level, DefaultSearchBytes)});
