@@ -9,25 +9,16 @@ namespace tumblo {
 std::optional<Traps> countTraps(const TLevel& start, std::size_t maxPositions) {
     Traps counted;
     PushRunner runner;
-    for (int row = 1; row <= Rows; ++row) {
-        for (int col = 1; col <= Columns; ++col) {
-            for (const auto direction : {Direction::left, Direction::right}) {
-                const int target = direction == Direction::left ? col - 1 : col + 1;
-                if (!isStone(start.at(col, row)) || target < 1 || target > Columns ||
-                    start.at(target, row) != Blank) {
-                    continue;
-                }
-                ++counted.firstPushes;
-                if (runner.run(start, {col, row, direction})) {
-                    continue;
-                }
-                const SolveResult rest = solve(runner.board(), {maxPositions});
-                if (rest.status == SolveStatus::limitReached) {
-                    return std::nullopt;
-                }
-                counted.traps += rest.status == SolveStatus::unsolvable ? 1 : 0;
-            }
+    for (const Push& push : pushesOf(start)) {
+        ++counted.firstPushes;
+        if (runner.run(start, push)) {
+            continue;
         }
+        const SolveResult rest = solve(runner.board(), {maxPositions});
+        if (rest.status == SolveStatus::limitReached) {
+            return std::nullopt;
+        }
+        counted.traps += rest.status == SolveStatus::unsolvable ? 1 : 0;
     }
     return counted;
 }

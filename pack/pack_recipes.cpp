@@ -1,46 +1,43 @@
 #include "pack/pack_recipes.h"
 
-#include <charconv>
+#include <iterator>
 #include <sstream>
 
 namespace tumblo {
 
+std::optional<Recipe> parseRecipe(const std::string_view* words) {
+    Recipe recipe;
+    int* fields[] = {&recipe.colours, &recipe.triples, &recipe.ledges, &recipe.towers};
+    for (int* field : fields) {
+        const auto value = parseNumber<int>(*words++);
+        if (!value) {
+            return std::nullopt;
+        }
+        *field = *value;
+    }
+    return recipe.isValid() ? std::optional<Recipe>(recipe) : std::nullopt;
+}
+
 namespace {
-
-template <typename Number> bool parseNumber(const std::string& word, Number& value) {
-    const auto end = word.data() + word.size();
-    const auto [ptr, error] = std::from_chars(word.data(), end, value);
-    return !word.empty() && error == std::errc() && ptr == end;
-}
-
-template <typename Number> bool readNumber(std::istream& in, Number& value) {
-    std::string word;
-    in >> word;
-    return parseNumber(word, value);
-}
 
 // "NAME SEED COLOURS TRIPLES LEDGES TOWERS" or "NAME drawn FILE".
 bool readLevel(const std::string& line, Series& series) {
     std::istringstream in(line);
+    const std::vector<std::string> text{std::istream_iterator<std::string>(in), {}};
+    const std::vector<std::string_view> words(text.begin(), text.end());
     LevelRecipe level;
-    std::string name;
-    std::string second;
-    in >> name >> second;
-    bool read = false;
-    if (second == "drawn") {
-        in >> level.drawn;
-        read = !level.drawn.empty();
+    if (words.size() == 3 && words[1] == "drawn") {
+        level.drawn = words[2];
     } else {
-        Recipe& r = level.recipe;
-        read = parseNumber(second, level.seed) && readNumber(in, r.colours) &&
-               readNumber(in, r.triples) && readNumber(in, r.ledges) && readNumber(in, r.towers) &&
-               r.isValid();
+        const auto seed = words.size() == 6 ? parseNumber<unsigned>(words[1]) : std::nullopt;
+        const auto recipe = words.size() == 6 ? parseRecipe(&words[2]) : std::nullopt;
+        if (!seed || !recipe) {
+            return false;
+        }
+        level.seed = *seed;
+        level.recipe = *recipe;
     }
-    std::string rest;
-    if (!read || in >> rest) {
-        return false;
-    }
-    level.file = series.folder + '/' + name + ".rlv";
+    level.file = series.folder + '/' + text[0] + ".rlv";
     series.levels.push_back(level);
     return true;
 }

@@ -2,9 +2,11 @@
 
 #include "pack/candidate.h"
 
+#include <charconv>
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tumblo {
@@ -26,6 +28,21 @@ struct Series {
     std::string title;  // "Anfänger"
     std::vector<LevelRecipe> levels;
 };
+
+// A whole word as a number, or nothing.
+template <typename Number> std::optional<Number> parseNumber(std::string_view word) {
+    Number value{};
+    const auto end = word.data() + word.size();
+    const auto [ptr, error] = std::from_chars(word.data(), end, value);
+    if (word.empty() || error != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// COLOURS TRIPLES LEDGES TOWERS from the four words at `words`; nothing
+// when one does not read or the recipe makes no sense.
+std::optional<Recipe> parseRecipe(const std::string_view* words);
 
 // The pack's recipe list. Lines starting with "#" and empty lines are
 // comments; "series FOLDER TITLE" opens a series; each level of it is a

@@ -49,31 +49,22 @@ class RestrictedSearch {
   private:
     bool clears(const TLevel& board, std::uint8_t moving, int pushes) {
         std::vector<Next> nexts;
-        for (int row = 1; row <= Rows; ++row) {
-            for (int col = 1; col <= Columns; ++col) {
-                if (!isStone(board.at(col, row)) ||
-                    (moving != NoStoneMoving && moving != cellIndex(col, row))) {
-                    continue;
-                }
-                for (const auto direction : {Direction::left, Direction::right}) {
-                    const int target = direction == Direction::left ? col - 1 : col + 1;
-                    if (target < 1 || target > Columns || board.at(target, row) != Blank) {
-                        continue;
-                    }
-                    const PushTrace trace = tracePush(board, {col, row, direction});
-                    if (restriction_ == Restriction::noChainReaction && trace.isChainReaction()) {
-                        continue;
-                    }
-                    if (trace.cleared) {
-                        return true;
-                    }
-                    if (auto next = worthVisiting(trace, pushes + 1)) {
-                        nexts.push_back(*next);
-                    }
-                    if (tooBig_) {
-                        return false;
-                    }
-                }
+        for (const Push& push : pushesOf(board)) {
+            if (moving != NoStoneMoving && moving != cellIndex(push.col, push.row)) {
+                continue;
+            }
+            const PushTrace trace = tracePush(board, push);
+            if (restriction_ == Restriction::noChainReaction && trace.isChainReaction()) {
+                continue;
+            }
+            if (trace.cleared) {
+                return true;
+            }
+            if (auto next = worthVisiting(trace, pushes + 1)) {
+                nexts.push_back(*next);
+            }
+            if (tooBig_) {
+                return false;
             }
         }
         std::stable_sort(nexts.begin(), nexts.end(),

@@ -5,6 +5,24 @@
 
 namespace tumblo {
 
+std::vector<Push> pushesOf(const TLevel& board) {
+    std::vector<Push> pushes;
+    for (int row = 1; row <= Rows; ++row) {
+        for (int col = 1; col <= Columns; ++col) {
+            if (!isStone(board.at(col, row))) {
+                continue;
+            }
+            if (col > 1 && board.at(col - 1, row) == Blank) {
+                pushes.push_back({col, row, Direction::left});
+            }
+            if (col < Columns && board.at(col + 1, row) == Blank) {
+                pushes.push_back({col, row, Direction::right});
+            }
+        }
+    }
+    return pushes;
+}
+
 TLevel PushRunner::settle(const TLevel& board) {
     state_.Board = board;
     tumblo::settle(state_, host_);

@@ -3,6 +3,8 @@
 #include "game/game_host.h"
 #include "game/game_state.h"
 
+#include <vector>
+
 namespace tumblo {
 
 enum class Direction { left, right };
@@ -15,6 +17,10 @@ struct Push {
 
     friend bool operator==(const Push&, const Push&) = default;
 };
+
+// Every push a still board offers: each stone with a blank beside it, each
+// way; row by row, left to right, Left before Right.
+std::vector<Push> pushesOf(const TLevel& board);
 
 // Plays pushes through the game's own key handler: the stone is picked up,
 // and one Left or Right press does everything the game does after it.

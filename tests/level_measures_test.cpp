@@ -94,34 +94,24 @@ int plainRestrictedPar(const TLevel& start, Restriction restriction) {
         const Position position = queue.front();
         queue.pop_front();
         const int pushes = pushesTo[{position.board.cells, position.moving}] + 1;
-        for (int row = 1; row <= Rows; ++row) {
-            for (int col = 1; col <= Columns; ++col) {
-                const int cell = (row - 1) * Columns + col - 1;
-                if (!isStone(position.board.at(col, row)) ||
-                    (position.moving != NoStone && position.moving != cell)) {
-                    continue;
-                }
-                for (const auto direction : {Direction::left, Direction::right}) {
-                    const int target = direction == Direction::left ? col - 1 : col + 1;
-                    if (target < 1 || target > Columns || position.board.at(target, row) != Blank) {
-                        continue;
-                    }
-                    const PushTrace trace = tracePush(position.board, {col, row, direction});
-                    if (restriction == Restriction::noChainReaction && trace.isChainReaction()) {
-                        continue;
-                    }
-                    if (trace.cleared) {
-                        return pushes;
-                    }
-                    int moving = NoStone;
-                    if (restriction == Restriction::noWaiting && trace.pushedStone) {
-                        moving =
-                            (trace.pushedStone->row - 1) * Columns + trace.pushedStone->col - 1;
-                    }
-                    if (pushesTo.emplace(std::pair{trace.board.cells, moving}, pushes).second) {
-                        queue.push_back({trace.board, moving});
-                    }
-                }
+        for (const Push& push : pushesOf(position.board)) {
+            const int cell = (push.row - 1) * Columns + push.col - 1;
+            if (position.moving != NoStone && position.moving != cell) {
+                continue;
+            }
+            const PushTrace trace = tracePush(position.board, push);
+            if (restriction == Restriction::noChainReaction && trace.isChainReaction()) {
+                continue;
+            }
+            if (trace.cleared) {
+                return pushes;
+            }
+            int moving = NoStone;
+            if (restriction == Restriction::noWaiting && trace.pushedStone) {
+                moving = (trace.pushedStone->row - 1) * Columns + trace.pushedStone->col - 1;
+            }
+            if (pushesTo.emplace(std::pair{trace.board.cells, moving}, pushes).second) {
+                queue.push_back({trace.board, moving});
             }
         }
     }

@@ -54,21 +54,12 @@ int plainFewestPushes(const TLevel& opened) {
         const TLevel board = queue.front();
         queue.pop_front();
         const int next = depth[board.cells] + 1;
-        for (int row = 1; row <= Rows; ++row) {
-            for (int col = 1; col <= Columns; ++col) {
-                for (const auto direction : {Direction::left, Direction::right}) {
-                    const int target = direction == Direction::left ? col - 1 : col + 1;
-                    if (!isStone(board.at(col, row)) || target < 1 || target > Columns ||
-                        board.at(target, row) != Blank) {
-                        continue;
-                    }
-                    if (runner.run(board, {col, row, direction})) {
-                        return next;
-                    }
-                    if (depth.emplace(runner.board().cells, next).second) {
-                        queue.push_back(runner.board());
-                    }
-                }
+        for (const Push& push : pushesOf(board)) {
+            if (runner.run(board, push)) {
+                return next;
+            }
+            if (depth.emplace(runner.board().cells, next).second) {
+                queue.push_back(runner.board());
             }
         }
     }

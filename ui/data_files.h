@@ -25,8 +25,8 @@ QString locateDataFile(const QString& name, const QStringList& dataDirs);
 QString installedLevelDir(const QStringList& dataDirs);
 
 // Where the open dialog starts: the program's folder when level files lie
-// there (a build tree), else the installed level pack, else the program's
-// folder after all.
+// there (the player's own, kept beside the game), else the installed level
+// pack, else the program's folder after all.
 QString openDialogStart(const QString& programDir, const QStringList& dataDirs);
 
 // Where the save dialog starts: the program's folder when the player may

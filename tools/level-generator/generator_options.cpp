@@ -2,19 +2,6 @@
 
 namespace tumblo {
 
-std::optional<Recipe> parseRecipe(const std::string_view* words) {
-    Recipe recipe;
-    int* fields[] = {&recipe.colours, &recipe.triples, &recipe.ledges, &recipe.towers};
-    for (int* field : fields) {
-        const auto value = parseNumber<int>(*words++);
-        if (!value) {
-            return std::nullopt;
-        }
-        *field = *value;
-    }
-    return recipe.isValid() ? std::optional<Recipe>(recipe) : std::nullopt;
-}
-
 std::optional<Options> parseOptions(const std::vector<std::string_view>& args) {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {

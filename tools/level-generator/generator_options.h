@@ -1,9 +1,8 @@
 #pragma once
 
-#include "pack/candidate.h"
 #include "pack/level_measures.h"
+#include "pack/pack_recipes.h"
 
-#include <charconv>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -30,20 +29,5 @@ struct Options {
 
 // Nothing when an option is unknown or its value does not read.
 std::optional<Options> parseOptions(const std::vector<std::string_view>& args);
-
-// A whole word as a number, or nothing.
-template <typename Number> std::optional<Number> parseNumber(std::string_view word) {
-    Number value{};
-    const auto end = word.data() + word.size();
-    const auto [ptr, error] = std::from_chars(word.data(), end, value);
-    if (word.empty() || error != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// COLOURS TRIPLES LEDGES TOWERS from the four words at `words`; nothing
-// when one does not read or the recipe makes no sense.
-std::optional<Recipe> parseRecipe(const std::string_view* words);
 
 } // namespace tumblo
