@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 using namespace tumblo;
@@ -96,6 +98,28 @@ TEST(LevelDialogTest, WritesSizesTypesAndDatesInGerman) {
         EXPECT_LT(details->fontMetrics().horizontalAdvance(column(c)),
                   details->header()->sectionSize(c))
             << column(c).toStdString();
+    }
+}
+
+// A folder's name typed into either dialog enters the folder, as it does in
+// every file dialog, and neither opens nor saves a file named after it.
+TEST(LevelDialogTest, TypedFolderNameEntersTheFolder) {
+    for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        TempDirectory dir;
+        std::filesystem::create_directory(dir.path() / "4-meister");
+        const std::unique_ptr<QFileDialog> dialog(
+            makeLevelDialog(nullptr, QStringLiteral("Level"), mode));
+        dialog->setDirectory(QString::fromStdString(dir.path().string()));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("4-meister"));
+        QMetaObject::invokeMethod(dialog.get(), "accept"); // as Return does
+        EXPECT_NE(dialog->result(), QDialog::Accepted) << "mode " << mode;
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(),
+                  (dir.path() / "4-meister").string())
+            << "mode " << mode;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "4-meister.rlv"));
+        EXPECT_TRUE(name->text().isEmpty()) << "ready for the level's name";
     }
 }
 

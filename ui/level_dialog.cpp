@@ -4,7 +4,9 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTreeView>
 
 #include <array>
@@ -33,10 +35,33 @@ void widenDetailColumns(QFileDialog& dialog) {
     }
 }
 
+// Qt adds the default suffix to a typed name before it looks whether the
+// name is a folder, and looks from the working folder rather than the
+// dialog's: a series folder's name typed and confirmed would open, or save,
+// "NAME.rlv" instead of entering the folder. Looked at first here.
+class LevelDialog final : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+  protected:
+    void accept() override {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name != nullptr && !name->text().isEmpty()) {
+            const QFileInfo typed(directory(), name->text());
+            if (typed.isDir()) {
+                setDirectory(typed.absoluteFilePath());
+                name->clear();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 QFileDialog* makeLevelDialog(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode) {
-    auto* dialog = new QFileDialog(parent, title);
+    auto* dialog = new LevelDialog(parent, title);
     dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(QFileDialog::AnyFile);

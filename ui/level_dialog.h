@@ -7,6 +7,7 @@ namespace tumblo {
 // A dialog for level files (*.rlv): Qt's own, resizable, German, with ".rlv"
 // added to a name typed without one. The save dialog asks before it lets a
 // file be replaced; the open dialog takes any name typed, existing or not.
+// A folder's name typed in either enters the folder.
 QFileDialog* makeLevelDialog(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode);
 
 } // namespace tumblo
