@@ -1,6 +1,7 @@
 // How long a redraw and the heaviest key press take on Qt's offscreen
 // platform. Prints medians; the goals are a redraw within three plain copies
 // of a picture its size, and any key press, pictures included, under 2 ms.
+#include "game/geometry.h"
 #include "ui/board_picture.h"
 #include "ui/main_form.h"
 
@@ -58,11 +59,11 @@ class CountingForm : public TMainForm {
 };
 
 QImage colourfulTiles() {
-    QImage tiles(360, 36, QImage::Format_RGB32);
+    QImage tiles(TileCount * CellSize, CellSize, QImage::Format_RGB32);
     QPainter painter(&tiles);
-    for (int i = 0; i < 10; ++i) {
-        painter.fillRect(i * 36, 0, 36, 36, QColor::fromHsv(i * 36, 200, 200));
-        painter.fillRect(i * 36 + 10, 10, 16, 16, Qt::white);
+    for (int i = 0; i < TileCount; ++i) {
+        painter.fillRect(i * CellSize, 0, CellSize, CellSize, QColor::fromHsv(i * 36, 200, 200));
+        painter.fillRect(i * CellSize + 10, 10, 16, 16, Qt::white);
     }
     return tiles;
 }
@@ -125,7 +126,8 @@ int main(int argc, char** argv) {
     QApplication::sendEvent(&form, &right);
 
     std::printf("drawlevel (compose and show):   median %8.1f us\n", draw.median);
-    std::printf("plain copy of a 513x432 picture: median %8.1f us\n", copy.median);
+    std::printf("plain copy of a %dx%d picture: median %8.1f us\n", PictureWidth, PictureHeight,
+                copy.median);
     std::printf("ratio drawlevel / copy:          %8.2f   (goal <= 3)\n",
                 draw.median / copy.median);
     std::printf("push dropping 11 rows + settling (%d pictures): median %8.1f us, worst %8.1f us"

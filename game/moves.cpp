@@ -13,10 +13,32 @@ bool isArrow(std::uint16_t key) {
     return key >= vk::Left && key <= vk::Down;
 }
 
+// Passes every call on to the window at once and notes the effects.
+class EffectNotingHost final : public GameHost {
+  public:
+    EffectNotingHost(GameHost& window, std::vector<Effect>& effects)
+        : window_(window), effects_(effects) {}
+
+    void redraw(const TLevel& level) override { window_.redraw(level); }
+    void playEffect(Effect effect) override {
+        effects_.push_back(effect);
+        window_.playEffect(effect);
+    }
+    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override {
+        window_.showMessage(text, caption, icon);
+    }
+    std::optional<std::string> askOpenFileName() override { return window_.askOpenFileName(); }
+    std::optional<std::string> askSaveFileName() override { return window_.askSaveFileName(); }
+
+  private:
+    GameHost& window_;
+    std::vector<Effect>& effects_;
+};
+
 // The picked-up stone moves one column into the blank under the cursor,
 // drops row by row with the cursor riding along, and then meets its
 // neighbours.
-void push(GameState& state, GameHost& host, int fromCol, int fromRow) {
+void push(GameState& state, GameHost& host, int fromCol, int fromRow, KeyReport* report) {
     TLevel& board = state.Board;
     if (board.at(state.CursorCol, state.CursorRow) != Blank) {
         state.CursorCol = fromCol; // refused: something is in the way
@@ -32,10 +54,16 @@ void push(GameState& state, GameHost& host, int fromCol, int fromRow) {
         host.redraw(board);
     }
 
+    const TLevel landed = board;
     if (neighbourCheck(board, state.CursorCol, state.CursorRow)) {
         board.at(state.CursorCol, state.CursorRow) = Blank;
         state.Selected = false;
         host.playEffect(Effect::solve);
+    }
+    if (report) {
+        const Cell landing{state.CursorCol, state.CursorRow};
+        report->push = PushReport{
+            {fromCol, fromRow}, landing, landing.row - fromRow, dissolvedCells(landed, board)};
     }
 }
 
@@ -48,9 +76,7 @@ void winSequence(GameState& state, GameHost& host) {
     openLevel(state, host);
 }
 
-} // namespace
-
-void pressKey(GameState& state, GameHost& host, std::uint16_t key) {
+void handleKey(GameState& state, GameHost& host, std::uint16_t key, KeyReport* report) {
     if (state.EditorMode) {
         return;
     }
@@ -71,15 +97,35 @@ void pressKey(GameState& state, GameHost& host, std::uint16_t key) {
     state.CursorRow = std::clamp(state.CursorRow, 1, Rows);
 
     if (state.Selected && state.CursorCol != fromCol) {
-        push(state, host, fromCol, fromRow);
+        push(state, host, fromCol, fromRow, report);
     }
 
-    settle(state, host);
-    state.StoneCount = countStones(state.Board);
-    if (state.StoneCount == 0) {
+    settle(state, host, report ? &report->rounds : nullptr);
+    const int stonesLeft = countStones(state.Board);
+    if (report) {
+        report->still = state.Board;
+        report->stonesLeft = stonesLeft;
+        report->won = stonesLeft == 0;
+    }
+    if (stonesLeft == 0) {
         winSequence(state, host);
     }
     host.redraw(state.Board);
+}
+
+} // namespace
+
+void pressKey(GameState& state, GameHost& host, std::uint16_t key) {
+    handleKey(state, host, key, nullptr);
+}
+
+KeyReport pressKeyAndReport(GameState& state, GameHost& host, std::uint16_t key) {
+    KeyReport report;
+    report.still = state.Board;
+    report.stonesLeft = countStones(state.Board);
+    EffectNotingHost noting(host, report.effects);
+    handleKey(state, noting, key, &report);
+    return report;
 }
 
 void restart(GameState& state, GameHost& host) {

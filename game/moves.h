@@ -2,6 +2,7 @@
 
 #include "game/game_host.h"
 #include "game/game_state.h"
+#include "game/key_report.h"
 
 #include <cstdint>
 
@@ -24,6 +25,10 @@ inline constexpr std::string_view WinCaption = "Gewonnen";
 // Any other key runs only the settling, the count and the final redraw.
 // Does nothing at all in editor mode.
 void pressKey(GameState& state, GameHost& host, std::uint16_t key);
+
+// The same press, with the same calls to the host in the same order, and
+// what it did: the push, each settling round, the effects, the stones left.
+KeyReport pressKeyAndReport(GameState& state, GameHost& host, std::uint16_t key);
 
 // Back to the level's start layout, cursor home, nothing picked up.
 void restart(GameState& state, GameHost& host);

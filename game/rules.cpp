@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace tumblo {
 
@@ -23,10 +24,18 @@ bool isCursorCell(const GameState& state, int col, int row) {
     return col == state.CursorCol && row == state.CursorRow;
 }
 
+constexpr int cellIndex(int col, int row) {
+    return (row - 1) * Columns + (col - 1);
+}
+
+// For each cell, the row its stone was in when the round began; kept only
+// while a report is wanted.
+using StartRows = std::array<std::int8_t, Rows * Columns>;
+
 // One pass over the columns, each walked from the bottom up, so a stack of
 // stones above a gap comes down exactly one row. Returns whether anything
 // moved.
-bool gravityPass(GameState& state) {
+bool gravityPass(GameState& state, StartRows* startRows) {
     TLevel& board = state.Board;
     if (countFallingStones(board) == 0) {
         return false; // the usual case: a still column set
@@ -38,6 +47,9 @@ bool gravityPass(GameState& state) {
                 board.at(col, row + 1) = board.at(col, row);
                 board.at(col, row) = Blank;
                 moved = true;
+                if (startRows) {
+                    (*startRows)[cellIndex(col, row + 1)] = (*startRows)[cellIndex(col, row)];
+                }
                 // The picked-up stone fell away from under the cursor: the
                 // selection goes with it rather than stay on whatever
                 // takes the cell's place.
@@ -109,6 +121,19 @@ void dissolvePass(GameState& state, GameHost& host) {
     }
 }
 
+std::vector<Fall> fallsOf(const TLevel& fallen, const StartRows& startRows) {
+    std::vector<Fall> falls;
+    for (int col = 1; col <= Columns; ++col) {
+        for (int row = 1; row <= Rows; ++row) {
+            const int from = startRows[cellIndex(col, row)];
+            if (isStone(fallen.at(col, row)) && from != row) {
+                falls.push_back({col, from, row});
+            }
+        }
+    }
+    return falls;
+}
+
 } // namespace
 
 bool neighbourCheck(TLevel& board, int col, int row) {
@@ -130,13 +155,40 @@ bool neighbourCheck(TLevel& board, int col, int row) {
     return dissolved;
 }
 
-void settle(GameState& state, GameHost& host) {
+std::vector<Cell> dissolvedCells(const TLevel& before, const TLevel& after) {
+    std::vector<Cell> cells;
+    for (int col = 1; col <= Columns; ++col) {
+        for (int row = 1; row <= Rows; ++row) {
+            if (isStone(before.at(col, row)) && after.at(col, row) == Blank) {
+                cells.push_back({col, row});
+            }
+        }
+    }
+    return cells;
+}
+
+void settle(GameState& state, GameHost& host, std::vector<SettleRound>* rounds) {
+    StartRows startRows{};
+    TLevel before;
+    TLevel fallen;
     for (;;) {
-        while (gravityPass(state)) {
+        if (rounds) {
+            before = state.Board;
+            for (int i = 0; i < Rows * Columns; ++i) {
+                startRows[i] = static_cast<std::int8_t>(i / Columns + 1);
+            }
+        }
+        while (gravityPass(state, rounds ? &startRows : nullptr)) {
         }
         host.redraw(state.Board);
+        if (rounds) {
+            fallen = state.Board;
+        }
         dissolvePass(state, host);
         host.redraw(state.Board);
+        if (rounds && before != state.Board) {
+            rounds->push_back({fallsOf(fallen, startRows), dissolvedCells(fallen, state.Board)});
+        }
         if (countFallingStones(state.Board) == 0) {
             return;
         }

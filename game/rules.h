@@ -2,6 +2,9 @@
 
 #include "game/game_host.h"
 #include "game/game_state.h"
+#include "game/key_report.h"
+
+#include <vector>
 
 namespace tumblo {
 
@@ -13,6 +16,10 @@ bool neighbourCheck(TLevel& board, int col, int row);
 // Lets every stone fall and every pair of touching equal stones dissolve,
 // cycle after cycle, until the board is still. Redraws twice a cycle and
 // starts "solve" once for every stone that dissolves with its neighbours.
-void settle(GameState& state, GameHost& host);
+// With `rounds`, adds what each round that changed the board did.
+void settle(GameState& state, GameHost& host, std::vector<SettleRound>* rounds = nullptr);
+
+// The stones of `before` that are blank in `after`, column by column.
+std::vector<Cell> dissolvedCells(const TLevel& before, const TLevel& after);
 
 } // namespace tumblo

@@ -20,8 +20,16 @@ std::optional<Recipe> parseRecipe(const std::string_view* words) {
 
 namespace {
 
-// "NAME SEED COLOURS TRIPLES LEDGES TOWERS" or "NAME drawn FILE".
-bool readLevel(const std::string& line, Series& series) {
+// "001", "042": a level's place in the whole pack, so that the open dialog
+// lists the files in playing order.
+std::string levelNumber(int number) {
+    std::string digits = std::to_string(number);
+    return std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
+}
+
+// "NAME SEED COLOURS TRIPLES LEDGES TOWERS" or "NAME drawn FILE", the level
+// numbered `number` of the pack.
+bool readLevel(const std::string& line, Series& series, int number) {
     std::istringstream in(line);
     const std::vector<std::string> text{std::istream_iterator<std::string>(in), {}};
     const std::vector<std::string_view> words(text.begin(), text.end());
@@ -37,7 +45,7 @@ bool readLevel(const std::string& line, Series& series) {
         level.seed = *seed;
         level.recipe = *recipe;
     }
-    level.file = series.folder + '/' + text[0] + ".rlv";
+    level.file = series.folder + '/' + levelNumber(number) + '-' + text[0] + ".rlv";
     series.levels.push_back(level);
     return true;
 }
@@ -59,13 +67,14 @@ bool readSeries(const std::string& line, std::vector<Series>& pack) {
 
 std::optional<std::vector<Series>> readPackRecipes(std::istream& in) {
     std::vector<Series> pack;
+    int levels = 0;
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line.front() == '#') {
             continue;
         }
         const bool read = line.rfind("series ", 0) == 0
                               ? readSeries(line, pack)
-                              : !pack.empty() && readLevel(line, pack.back());
+                              : !pack.empty() && readLevel(line, pack.back(), ++levels);
         if (!read) {
             return std::nullopt;
         }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/parse_number.h"
 #include "pack/candidate.h"
 
-#include <charconv>
 #include <istream>
 #include <optional>
 #include <string>
@@ -29,26 +29,16 @@ struct Series {
     std::vector<LevelRecipe> levels;
 };
 
-// A whole word as a number, or nothing.
-template <typename Number> std::optional<Number> parseNumber(std::string_view word) {
-    Number value{};
-    const auto end = word.data() + word.size();
-    const auto [ptr, error] = std::from_chars(word.data(), end, value);
-    if (word.empty() || error != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // COLOURS TRIPLES LEDGES TOWERS from the four words at `words`; nothing
 // when one does not read or the recipe makes no sense.
 std::optional<Recipe> parseRecipe(const std::string_view* words);
 
 // The pack's recipe list. Lines starting with "#" and empty lines are
 // comments; "series FOLDER TITLE" opens a series; each level of it is a
-// line "NAME SEED COLOURS TRIPLES LEDGES TOWERS", the level file NAME.rlv in the
-// series' folder; a level drawn by hand is a line "NAME drawn FILE". Nothing
-// when a line does not read.
+// line "NAME SEED COLOURS TRIPLES LEDGES TOWERS", the level file NNN-NAME.rlv
+// in the series' folder, NNN its place in the whole list (001, 002, ...); a
+// level drawn by hand is a line "NAME drawn FILE". Nothing when a line does
+// not read.
 std::optional<std::vector<Series>> readPackRecipes(std::istream& in);
 
 } // namespace tumblo

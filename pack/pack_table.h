@@ -23,6 +23,9 @@ struct PackEntry {
 // wait; columns aligned.
 void writeTableRow(std::ostream& out, const PackEntry& entry);
 
+// The comment line that names the columns above the rows.
+std::string tableHeading();
+
 // The entries of a table; lines starting with "#" and empty lines are
 // comments. Nothing when a line does not read as a row.
 std::optional<std::vector<PackEntry>> readPackTable(std::istream& in);

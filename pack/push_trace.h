@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/key_report.h"
 #include "game/level.h"
 #include "solver/push_runner.h"
 
@@ -7,14 +8,7 @@
 
 namespace tumblo {
 
-struct Cell {
-    int col = 0;
-    int row = 0;
-
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-
-// What one push does, watched through the game's own key handler.
+// What one push does, as the game's own key handler reports it.
 struct PushTrace {
     bool cleared = false;
     // The still board after the push (the cleared board on a win).

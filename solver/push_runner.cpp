@@ -29,14 +29,14 @@ TLevel PushRunner::settle(const TLevel& board) {
     return state_.Board;
 }
 
-bool PushRunner::run(const TLevel& board, const Push& push) {
+KeyReport PushRunner::play(const TLevel& board, const Push& push) {
     // The state right after Space picked the stone up.
     state_.Board = board;
     state_.CursorCol = push.col;
     state_.CursorRow = push.row;
     state_.Selected = true;
-    pressKey(state_, host_, push.direction == Direction::left ? vk::Left : vk::Right);
-    return state_.StoneCount == 0;
+    return pressKeyAndReport(state_, host_,
+                             push.direction == Direction::left ? vk::Left : vk::Right);
 }
 
 } // namespace tumblo

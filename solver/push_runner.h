@@ -2,6 +2,7 @@
 
 #include "game/game_host.h"
 #include "game/game_state.h"
+#include "game/key_report.h"
 
 #include <vector>
 
@@ -32,8 +33,11 @@ class PushRunner {
     // Pushes the stone (which must have a blank beside it) and returns
     // whether that cleared the level. Otherwise board() is the still board
     // after the push.
-    bool run(const TLevel& board, const Push& push);
+    bool run(const TLevel& board, const Push& push) { return play(board, push).won; }
     const TLevel& board() const { return state_.Board; }
+
+    // The same push, and everything the key handler reports of it.
+    KeyReport play(const TLevel& board, const Push& push);
 
   private:
     GameState state_;

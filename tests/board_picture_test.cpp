@@ -41,10 +41,11 @@ class BoardPictureTest : public ::testing::Test {
 
 TEST_F(BoardPictureTest, FirstPictureFramesTheEmptyCursorCellInRedAndNothingElse) {
     const QImage picture = compose(tiles);
-    ASSERT_EQ(picture.size(), QSize(513, 432));
+    ASSERT_EQ(picture.size(), QSize(PictureWidth, PictureHeight));
     ASSERT_EQ(state.Board.at(5, 6), ' ');
     EXPECT_EQ(boardMismatch(picture, state.Board, tiles, Frame{5, 6, Red}), "");
-    EXPECT_TRUE(filled(picture, QRect(360, 0, 153, 432), ButtonFace));
+    EXPECT_TRUE(filled(picture, QRect(BoardWidth, 0, PictureWidth - BoardWidth, PictureHeight),
+                       ButtonFace));
 }
 
 TEST_F(BoardPictureTest, CursorFrameColourFollowsSelectionAndBlinkPhase) {
@@ -82,20 +83,26 @@ TEST_F(BoardPictureTest, EditorShowsThePaletteWithThePickedEntryFramedAndNoCurso
     const QImage picture = compose(tiles);
 
     EXPECT_EQ(boardMismatch(picture, state.Board, tiles, std::nullopt), "");
-    for (int i = 0; i < 10; ++i) {
-        const int top = 40 * i;
+    for (int i = 0; i < PaletteEntries; ++i) {
+        const QRect entry = paletteRect(i);
         if (i == 3) {
-            EXPECT_TRUE(framedAt(picture, 400, top, Red));
-            EXPECT_EQ(picture.pixel(402, top + 4), tiles.pixel(3 * 36 + 2, 4));
+            EXPECT_TRUE(framedAt(picture, entry, Red));
+            EXPECT_EQ(picture.pixel(entry.topLeft() + QPoint(2, 4)),
+                      tiles.pixel(tileRect(3).topLeft() + QPoint(2, 4)));
         } else {
-            EXPECT_EQ(picture.copy(400, top, 36, 36), tiles.copy(36 * i, 0, 36, 36))
-                << "entry " << i;
+            EXPECT_EQ(picture.copy(entry), tiles.copy(tileRect(i))) << "entry " << i;
         }
-        EXPECT_TRUE(filled(picture, QRect(400, top + 36, 36, 4), ButtonFace)) << "gap " << i;
+        const QRect gap(PaletteLeft, entry.bottom() + 1, CellSize, PaletteGap);
+        EXPECT_TRUE(filled(picture, gap, ButtonFace)) << "gap " << i;
     }
-    EXPECT_TRUE(filled(picture, QRect(360, 0, 40, 432), ButtonFace));
-    EXPECT_TRUE(filled(picture, QRect(436, 0, 77, 432), ButtonFace));
-    EXPECT_TRUE(filled(picture, QRect(400, 396, 36, 36), ButtonFace));
+    EXPECT_TRUE(
+        filled(picture, QRect(BoardWidth, 0, PaletteLeft - BoardWidth, PictureHeight), ButtonFace));
+    EXPECT_TRUE(
+        filled(picture, QRect(PaletteLeft + CellSize, 0, RightMargin, PictureHeight), ButtonFace));
+    const int belowPalette = paletteRect(PaletteEntries - 1).bottom() + 1;
+    EXPECT_TRUE(filled(picture,
+                       QRect(PaletteLeft, belowPalette, CellSize, PictureHeight - belowPalette),
+                       ButtonFace));
 }
 
 TEST_F(BoardPictureTest, PaletteIndexOutsideThePaletteFramesNothing) {
@@ -103,8 +110,8 @@ TEST_F(BoardPictureTest, PaletteIndexOutsideThePaletteFramesNothing) {
     for (const int index : {-1, 10, 1000}) {
         state.PaletteIndex = index;
         const QImage picture = compose(tiles);
-        for (int i = 0; i < 10; ++i) {
-            EXPECT_EQ(picture.copy(400, 40 * i, 36, 36), tiles.copy(36 * i, 0, 36, 36));
+        for (int i = 0; i < PaletteEntries; ++i) {
+            EXPECT_EQ(picture.copy(paletteRect(i)), tiles.copy(tileRect(i)));
         }
     }
 }
@@ -126,15 +133,15 @@ TEST_F(BoardPictureTest, TooSmallSheetDrawsWhatItHasAndBackgroundElsewhere) {
     EXPECT_EQ(picture.copy(400, 80, 28, 20), small.copy(72, 0, 28, 20));
     EXPECT_TRUE(filled(picture, QRect(428, 80, 8, 36), ButtonFace));
     EXPECT_TRUE(filled(picture, QRect(400, 120, 36, 36), ButtonFace));
-    EXPECT_TRUE(framedAt(picture, 400, 360, Red));
+    EXPECT_TRUE(framedAt(picture, paletteRect(9), Red));
 }
 
 TEST_F(BoardPictureTest, EmptySheetStillDrawsTheFrames) {
     for (const bool editor : {false, true}) {
         state.EditorMode = editor;
         const QImage picture = compose(QImage());
-        EXPECT_EQ(framedAt(picture, 4 * 36, 5 * 36, Red), !editor);
-        EXPECT_EQ(framedAt(picture, 400, 0, Red), editor);
+        EXPECT_EQ(framedAt(picture, cellRect(5, 6), Red), !editor);
+        EXPECT_EQ(framedAt(picture, paletteRect(0), Red), editor);
         EXPECT_TRUE(filled(picture, QRect(0, 0, 144, 432), ButtonFace));
         EXPECT_TRUE(filled(picture, QRect(182, 0, 178, 432), ButtonFace));
     }

@@ -37,8 +37,8 @@ CoreResult corePush(const TLevel& board, int col, int row, int step) {
     state.CursorRow = row;
     state.Selected = true;
     SolveCounter host;
-    pressKey(state, host, step < 0 ? vk::Left : vk::Right);
-    return {state.Board, state.StoneCount == 0, host.solves};
+    const KeyReport report = pressKeyAndReport(state, host, step < 0 ? vk::Left : vk::Right);
+    return {state.Board, report.won, host.solves};
 }
 
 TLevel coreSettle(const TLevel& board) {

@@ -158,7 +158,7 @@ TEST(LevelGenerator, TakesLevelsDrawnByHand) {
         return text;
     };
     writeFile(dir.path() / "drawn" / "stufe.rlv", joined(rows, "\r")); // CR alone
-    writeFile(dir.path() / "recipes.txt", "series 1-a A\n001-stufe drawn drawn/stufe.rlv\n");
+    writeFile(dir.path() / "recipes.txt", "series 1-a A\nstufe drawn drawn/stufe.rlv\n");
     const auto run = generator({"pack", dir.file("recipes.txt"), dir.file("pack")});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(readFile(dir.path() / "pack" / "1-a" / "001-stufe.rlv"), joined(rows, "\r\n"));
@@ -179,7 +179,7 @@ TEST(LevelGenerator, TakesLevelsDrawnByHand) {
         {"weg.rlv", 3, "cannot read"},
     };
     for (const auto& [file, status, message] : refused) {
-        writeFile(dir.path() / "other.txt", "series 1-a A\n001-x drawn drawn/" + file + "\n");
+        writeFile(dir.path() / "other.txt", "series 1-a A\nx drawn drawn/" + file + "\n");
         const auto other = generator({"pack", dir.file("other.txt"), dir.file("other")});
         EXPECT_EQ(other.status, status) << file;
         EXPECT_NE(other.err.find(message), std::string::npos) << other.err;
@@ -190,7 +190,7 @@ TEST(LevelGenerator, ReportsWhatItCannotReadOrWrite) {
     TempDirectory dir;
     writeFile(dir.path() / "lonely.rlv", "##########\r\n# 1      #\r\n##########\r\n");
     fs::create_directory(dir.path() / "levels.txt"); // the table cannot be written over it
-    writeFile(dir.path() / "recipes.txt", "series 1-a A\n001-a 1 1 0 0 0\n");
+    writeFile(dir.path() / "recipes.txt", "series 1-a A\na 1 1 0 0 0\n");
     const std::vector<std::vector<std::string>> cases{
         {"make", "1", "2", "0", "3", "0", dir.file("missing/x.rlv")},
         {"make", "1", "2", "0", "3", "0", dir.path().string()},

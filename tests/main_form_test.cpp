@@ -129,8 +129,8 @@ TEST_F(MainFormTest, FirstPaintShowsTheStartBoardWithTheCursorFramedInRed) {
     showForm();
     EXPECT_GE(form->draws, 1);
     EXPECT_EQ(boardMismatch(picture(), DefaultLevel, form->Tiles, Frame{5, 6, Red}), "");
-    for (int y = 0; y < 432; y += 7) {
-        for (int x = 360; x < 513; ++x) {
+    for (int y = 0; y < PictureHeight; y += 7) {
+        for (int x = BoardWidth; x < PictureWidth; ++x) {
             ASSERT_EQ(picture().pixel(x, y), buttonFace()) << x << ", " << y;
         }
     }
@@ -166,7 +166,7 @@ TEST_F(MainFormTest, PickedUpStoneBlinksRedAndYellowWhileTheTimerRuns) {
     for (int i = 0; i < 4; ++i) {
         const QRgb colour = form->BlinkPhase == 0 ? Red : Yellow;
         form->drawlevel(form->State.Board);
-        EXPECT_TRUE(framedAt(picture(), 6 * 36, 2 * 36, colour)) << "call " << i;
+        EXPECT_TRUE(framedAt(picture(), cellRect(7, 3), colour)) << "call " << i;
         EXPECT_NE(form->BlinkPhase == 0 ? Red : Yellow, colour);
     }
 
@@ -190,7 +190,7 @@ TEST_F(MainFormTest, PickedUpStoneBlinksRedAndYellowWhileTheTimerRuns) {
     QCoreApplication::processEvents();
     EXPECT_EQ(form->draws, restingDraws);
     EXPECT_FALSE(timer->isActive());
-    EXPECT_TRUE(framedAt(picture(), 6 * 36, 2 * 36, Red));
+    EXPECT_TRUE(framedAt(picture(), cellRect(7, 3), Red));
 }
 
 // QTest presses the modifier keys themselves too, and they reach the handler
@@ -317,7 +317,7 @@ TEST_F(MainFormTest, BrokenTileSheetIsReportedAndTheGamePlaysSilentWithoutTiles)
         QTest::keyClick(form.get(), Qt::Key_Down);
         EXPECT_EQ(form->State.CursorRow, 7);
         EXPECT_FALSE(form->Sounds.isPlaying(Effect::move));
-        EXPECT_TRUE(framedAt(picture(), 4 * 36, 6 * 36, Red));
+        EXPECT_TRUE(framedAt(picture(), cellRect(5, 7), Red));
         EXPECT_EQ(picture().pixel(0, 0), buttonFace());
         form->hide();
     }
@@ -327,7 +327,7 @@ TEST_F(MainFormTest, FilesMissingInTheWorkingFolderComeFromTheDataFolders) {
     namespace fs = std::filesystem;
     const fs::path installed = dir.path() / "share" / "tumblo";
     fs::create_directories(installed);
-    writeJpeg(installed / "stones.jpg", makeTiles(360, 40));
+    writeJpeg(installed / "stones.jpg", makeTiles(TileCount * CellSize, 40));
     writeWav(installed / "sfx01.wav", 200);
     dataDirs = {QString::fromStdString((dir.path() / "leer").string()),
                 QString::fromStdString(installed.string())};
@@ -365,7 +365,7 @@ TEST_F(MainFormTest, FilesMissingInTheWorkingFolderComeFromTheDataFolders) {
 TEST_F(MainFormTest, GoodTileSheetOpensTheSoundsWithoutAMessage) {
     createForm();
     EXPECT_TRUE(dialogs->messages.empty());
-    EXPECT_EQ(form->Tiles.size(), QSize(360, 36));
+    EXPECT_EQ(form->Tiles.size(), QSize(TileCount * CellSize, CellSize));
     EXPECT_TRUE(form->Sounds.isOpen());
 }
 
@@ -406,8 +406,8 @@ TEST_F(MainFormTest, EditorItemSwitchesModeMarkAndSaveItem) {
     EXPECT_TRUE(form->State.EditorMode);
     EXPECT_TRUE(part<QAction>("EditorModus1")->isChecked());
     EXPECT_TRUE(part<QAction>("Levelspeichernunter1")->isEnabled());
-    EXPECT_TRUE(framedAt(picture(), 400, 0, Red)) << "the palette with the wall picked";
-    EXPECT_FALSE(framedAt(picture(), 4 * 36, 5 * 36, Red)) << "no cursor frame";
+    EXPECT_TRUE(framedAt(picture(), paletteRect(0), Red)) << "the palette with the wall picked";
+    EXPECT_FALSE(framedAt(picture(), cellRect(5, 6), Red)) << "no cursor frame";
 
     QTest::mouseClick(part<PaintBox>("PaintBox1"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     part<QAction>("EditorModus1")->trigger();
@@ -416,7 +416,7 @@ TEST_F(MainFormTest, EditorItemSwitchesModeMarkAndSaveItem) {
     EXPECT_FALSE(part<QAction>("Levelspeichernunter1")->isEnabled());
     EXPECT_EQ(form->State.StartBoard.at(1, 1), '#');
     EXPECT_EQ(form->State.StartBoard, form->State.Board);
-    EXPECT_TRUE(framedAt(picture(), 4 * 36, 5 * 36, Red));
+    EXPECT_TRUE(framedAt(picture(), cellRect(5, 6), Red));
 }
 
 TEST_F(MainFormTest, SaveIsOfferedOnlyInTheEditorAndWritesTheGrid) {
@@ -449,7 +449,7 @@ TEST_F(MainFormTest, MousePressesPickAndPaintInTheEditorOnly) {
     for (const auto& [col, row] : {std::pair(1, 1), {2, 1}, {1, 2}, {2, 2}}) {
         EXPECT_EQ(form->State.Board.at(col, row), '2') << col << ", " << row;
     }
-    EXPECT_EQ(picture().pixel(40, 40), form->Tiles.pixel(3 * 36 + 4, 4));
+    EXPECT_EQ(picture().pixel(40, 40), form->Tiles.pixel(tileRect(3).topLeft() + QPoint(4, 4)));
 }
 
 TEST_F(MainFormTest, LayoutAndHelpLinesFitWithTheFontInUse) {
@@ -457,7 +457,7 @@ TEST_F(MainFormTest, LayoutAndHelpLinesFitWithTheFontInUse) {
     EXPECT_EQ(form->windowTitle(), "Velkor Tumblo 2000");
     EXPECT_EQ(form->centralWidget()->size(), QSize(524, 514));
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed size";
-    EXPECT_EQ(part<PaintBox>("PaintBox1")->geometry(), QRect(0, 0, 513, 432));
+    EXPECT_EQ(part<PaintBox>("PaintBox1")->geometry(), QRect(0, 0, PictureWidth, PictureHeight));
     EXPECT_EQ(part<QFrame>("Panel1")->geometry(), QRect(0, 452, 524, 62));
 
     const std::pair<QLabel*, QString> lines[] = {

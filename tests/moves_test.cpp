@@ -24,10 +24,13 @@ class KeyHandler : public ::testing::Test {
         state.CursorCol = col;
         state.CursorRow = row;
     }
-    void press(std::uint16_t key) { pressKey(state, host, key); }
+    // Through the reporting press, so every test of the host's calls also
+    // shows that asking for the report changes none of them.
+    void press(std::uint16_t key) { report = pressKeyAndReport(state, host, key); }
 
     GameState state;
     RecordingHost host;
+    KeyReport report;
 };
 
 } // namespace
@@ -105,7 +108,7 @@ TEST_F(KeyHandler, OtherKeysOnlySettleCountAndRedraw) {
     press(65); // "A"
     EXPECT_EQ(state.CursorCol, 5);
     EXPECT_EQ(state.CursorRow, 6);
-    EXPECT_EQ(state.StoneCount, 1);
+    EXPECT_EQ(report.stonesLeft, 1);
     EXPECT_EQ(host.calls, (Calls{"redraw", "sound solve", "redraw", "redraw"}));
 }
 
@@ -125,7 +128,44 @@ TEST_F(KeyHandler, WorkedExamplePushDropsAndTakesFourStones) {
     EXPECT_EQ(state.CursorRow, 9);
     EXPECT_FALSE(state.Selected);
     EXPECT_EQ(countStones(state.Board), 1);
-    EXPECT_EQ(state.StoneCount, 1);
+    EXPECT_EQ(report.stonesLeft, 1);
+}
+
+TEST_F(KeyHandler, ReportTellsTheDropAndTheStonesThePushedStoneMet) {
+    start(pushExample, 4, 7);
+    press(vk::Space);
+    EXPECT_FALSE(report.push);
+    press(vk::Right);
+
+    ASSERT_TRUE(report.push);
+    EXPECT_EQ(report.push->from, (Cell{4, 7}));
+    EXPECT_EQ(report.push->landing, (Cell{5, 9}));
+    EXPECT_EQ(report.push->droppedRows, 2);
+    EXPECT_EQ(report.push->dissolved, (std::vector<Cell>{{4, 9}, {5, 9}, {5, 10}, {6, 9}}));
+    EXPECT_TRUE(report.rounds.empty());
+    EXPECT_EQ(report.effects, (std::vector<Effect>{Effect::move, Effect::solve}));
+    EXPECT_EQ(report.still, state.Board);
+    EXPECT_EQ(report.stonesLeft, 1);
+    EXPECT_FALSE(report.won);
+}
+
+TEST_F(KeyHandler, ReportTellsEachSettlingRoundOfAChainThatWins) {
+    start(bottomRows({"    2     ", "  1 12    ", "##########"}), 3, 11);
+    state.Selected = true;
+    press(vk::Right);
+
+    ASSERT_TRUE(report.push);
+    EXPECT_EQ(report.push->droppedRows, 0);
+    EXPECT_EQ(report.push->dissolved, (std::vector<Cell>{{4, 11}, {5, 11}}));
+    ASSERT_EQ(report.rounds.size(), 1u);
+    EXPECT_EQ(report.rounds[0].fell, (std::vector<Fall>{{5, 10, 11}}));
+    EXPECT_EQ(report.rounds[0].dissolved, (std::vector<Cell>{{5, 11}, {6, 11}}));
+    EXPECT_EQ(report.effects,
+              (std::vector<Effect>{Effect::move, Effect::solve, Effect::solve, Effect::win}));
+    // The cleared board, not the start layout the win puts back.
+    EXPECT_EQ(report.still, bottomRows({"          ", "          ", "##########"}));
+    EXPECT_EQ(report.stonesLeft, 0);
+    EXPECT_TRUE(report.won);
 }
 
 TEST_F(KeyHandler, PushIntoAnythingButABlankIsRefused) {
@@ -202,7 +242,8 @@ TEST_F(KeyHandler, WinSequenceRunsInOrderAndCancelKeepsTheStartLayout) {
                      "message Gewonnen", "redraw", "dialog open", "redraw"}));
     EXPECT_EQ(host.lastMessageText, "Glückwunsch! Sie haben das Level gelöst !!!");
     EXPECT_EQ(host.lastMessageIcon, MessageIcon::information);
-    EXPECT_EQ(state.StoneCount, 0);
+    EXPECT_EQ(report.stonesLeft, 0);
+    EXPECT_TRUE(report.won);
     EXPECT_EQ(state.Board, lastPair);
     EXPECT_EQ(host.redrawn[2], bottomRows({"##########"}));
     EXPECT_EQ(host.redrawn[3], lastPair);

@@ -33,12 +33,12 @@ TEST(PackTable, RefusesRowsThatDoNotRead) {
 TEST(PackRecipes, GroupsLevelsIntoSeries) {
     std::istringstream in("# The pack\n"
                           "series 1-anfaenger Anfänger\n"
-                          "001-erste-schritte 12 1 0 3 0\n"
+                          "erste-schritte 12 1 0 3 0\n"
                           "\n"
                           "series 2-koenner Die Könner\n"
-                          "002-zweiter 7 5 1 8 0\n"
-                          "003-dritter 4294967295 8 2 10 3\n"
-                          "004-von-hand drawn drawn/von-hand.rlv\n");
+                          "zweiter 7 5 1 8 0\n"
+                          "dritter 4294967295 8 2 10 3\n"
+                          "von-hand drawn drawn/von-hand.rlv\n");
     const auto pack = readPackRecipes(in);
     ASSERT_TRUE(pack.has_value());
     ASSERT_EQ(pack->size(), 2U);
@@ -47,6 +47,8 @@ TEST(PackRecipes, GroupsLevelsIntoSeries) {
     EXPECT_EQ((*pack)[1].title, "Die Könner");
     ASSERT_EQ((*pack)[0].levels.size(), 1U);
     ASSERT_EQ((*pack)[1].levels.size(), 3U);
+    // Numbered through the whole list, not per series.
+    EXPECT_EQ((*pack)[0].levels[0].file, "1-anfaenger/001-erste-schritte.rlv");
     const LevelRecipe& made = (*pack)[1].levels[1];
     EXPECT_EQ(made.file, "2-koenner/003-dritter.rlv");
     EXPECT_EQ(made.seed, 4294967295U);

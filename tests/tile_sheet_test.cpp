@@ -43,7 +43,10 @@ TEST(TileSheetTest, FailuresGiveTheErrorBoxText) {
         {"not a JPEG", [] { writeFile("stones.jpg", "GIF89a, not a JPEG at all"); },
          jpegError.arg(JERR_NO_SOI)},
         {"a header claiming 8192 x 8192 pixels",
-         [] { writeFile("stones.jpg", withClaimedSize(jpegBytes(makeTiles(36, 36)), 8192, 8192)); },
+         [] {
+             writeFile("stones.jpg",
+                       withClaimedSize(jpegBytes(makeTiles(CellSize, CellSize)), 8192, 8192));
+         },
          jpegError.arg(JERR_IMAGE_TOO_BIG)},
     };
     for (const Case& c : cases) {
@@ -61,7 +64,7 @@ TEST(TileSheetTest, LinkToASheetLoadsIt) {
     fs::create_symlink("sheet.jpg", "stones.jpg");
     const TileSheet sheet = loadTileSheet();
     EXPECT_TRUE(sheet.ok()) << sheet.error.toStdString();
-    EXPECT_EQ(sheet.Tiles.size(), QSize(360, 36));
+    EXPECT_EQ(sheet.Tiles.size(), QSize(TileCount * CellSize, CellSize));
 }
 
 TEST(TileSheetTest, TruncatedSheetStillLoadsWhatLibjpegRecovers) {
@@ -72,7 +75,7 @@ TEST(TileSheetTest, TruncatedSheetStillLoadsWhatLibjpegRecovers) {
     writeFile("stones.jpg", bytes.substr(0, bytes.size() / 2));
     const TileSheet sheet = loadTileSheet();
     EXPECT_TRUE(sheet.ok()) << sheet.error.toStdString();
-    EXPECT_EQ(sheet.Tiles.size(), QSize(360, 36));
+    EXPECT_EQ(sheet.Tiles.size(), QSize(TileCount * CellSize, CellSize));
 }
 
 // An odd width catches any mix-up of row strides between libjpeg and QImage.

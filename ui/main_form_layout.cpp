@@ -1,6 +1,7 @@
 // The window's components: drawing area, help panel, menus, timer, dialogs.
 #include "ui/main_form.h"
 
+#include "game/geometry.h"
 #include "media/game_font.h"
 #include "ui/board_picture.h"
 #include "ui/level_dialog.h"
@@ -17,13 +18,15 @@ namespace tumblo {
 
 namespace {
 
-constexpr int ClientWidth = 524;
-constexpr int ClientHeight = 514;
-constexpr int PanelTop = 452;
 constexpr int PanelEdge = 2;   // the sunken border
 constexpr int PanelBorder = 3; // space between border and labels
 constexpr int LabelHeight = 13;
 constexpr int HelpLines = 4;
+// A strip of bare background between the drawing area and the help panel,
+// and beside the drawing area on the right.
+constexpr int PanelTop = PictureHeight + 20;
+constexpr int ClientWidth = PictureWidth + 11;
+constexpr int ClientHeight = PanelTop + 2 * (PanelEdge + PanelBorder) + HelpLines * LabelHeight;
 constexpr int BlinkInterval = 100;
 
 // Components keep their names as objects too, so tests can find them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/geometry.h"
 #include "game/level.h"
 
 #include <QImage>
@@ -20,8 +21,22 @@ struct Frame {
 std::string boardMismatch(const QImage& picture, const TLevel& grid, const QImage& tiles,
                           std::optional<Frame> frame, int scale = 1);
 
-// Whether the outer two pixel rings of the 36 x 36 square at (x, y) are all
-// `colour`.
+// Whether the outer two pixel rings of the cell-sized square at (x, y) are
+// all `colour`.
 bool framedAt(const QImage& picture, int x, int y, QRgb colour);
+
+// The squares of the drawing area and of the tile sheet, at scale 1.
+inline QRect cellRect(int col, int row) {
+    return {(col - 1) * CellSize, (row - 1) * CellSize, CellSize, CellSize};
+}
+inline QRect paletteRect(int entry) {
+    return {PaletteLeft, entry * PalettePitch, CellSize, CellSize};
+}
+inline QRect tileRect(int index) {
+    return {index * CellSize, 0, CellSize, CellSize};
+}
+inline bool framedAt(const QImage& picture, QRect square, QRgb colour) {
+    return framedAt(picture, square.x(), square.y(), colour);
+}
 
 } // namespace tumblo::test

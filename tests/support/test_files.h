@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/geometry.h"
 #include "tests/support/temp_directory.h"
 
 #include <QImage>
@@ -14,9 +15,9 @@ void writeJpeg(const std::filesystem::path& path, const QImage& image, int quali
 // A mono 16-bit WAV of a quiet tone lasting `milliseconds`.
 void writeWav(const std::filesystem::path& path, int milliseconds);
 
-// A tile sheet of `width` x `height`: tile i (36 pixels wide) in colour
+// A tile sheet of `width` x `height`: tile i (one cell wide) in colour
 // tileColour(i), with a darker band at its top so its orientation shows.
-QImage makeTiles(int width = 360, int height = 36);
+QImage makeTiles(int width = TileCount * CellSize, int height = CellSize);
 QRgb tileColour(int index);
 
 } // namespace tumblo::test

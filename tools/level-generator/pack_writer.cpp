@@ -26,8 +26,7 @@ constexpr std::string_view TableHeader =
     "# traps: first pushes after which the level cannot be cleared / all first\n"
     "# pushes; chain, wait: whether every shortest solution needs a chain\n"
     "# reaction, a waiting stone.\n"
-    "#\n"
-    "# file                                       par  positions  traps  chain wait\n";
+    "#\n";
 
 } // namespace
 
@@ -44,7 +43,7 @@ PackWriter::PackWriter(fs::path folder, fs::path drawnFrom, bool table, std::siz
                        std::ostream& out, std::ostream& err)
     : folder_(std::move(folder)), drawnFrom_(std::move(drawnFrom)), table_(table),
       maxPositions_(maxPositions), out_(out), err_(err) {
-    rows_ << TableHeader;
+    rows_ << TableHeader << tableHeading();
 }
 
 int PackWriter::write(const std::vector<Series>& recipes) {

@@ -3,13 +3,13 @@
 #include "game/level_commands.h"
 #include "game/level_file.h"
 #include "game/moves.h"
+#include "game/parse_number.h"
 #include "solver/key_sequence.h"
 #include "solver/solver.h"
 #include "tools/tumblo-level/grid_text.h"
 #include "tools/tumblo-level/key_names.h"
 #include "tools/tumblo-level/printing_host.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -82,13 +82,8 @@ int play(std::string_view source, const std::vector<std::string_view>& keyWords,
 }
 
 std::optional<std::size_t> parseCount(std::string_view word) {
-    std::size_t count = 0;
-    const auto end = word.data() + word.size();
-    const auto [ptr, error] = std::from_chars(word.data(), end, count);
-    if (word.empty() || error != std::errc() || ptr != end || count == 0) {
-        return std::nullopt;
-    }
-    return count;
+    const auto count = parseNumber<std::size_t>(word);
+    return count && *count > 0 ? count : std::nullopt;
 }
 
 const char* directionName(Direction direction) {

@@ -10,7 +10,8 @@
 namespace tumblo {
 
 // Runs `tumblo-level` with its arguments (the program name left out) and
-// returns the exit status: 0 done, 2 a usage or file error. Without
+// returns the exit status: 0 done, 1 no solution, 2 a usage or file error,
+// 3 the search met its limit, 4 the solver's answer failed its replay. Without
 // --max-states, `solve` keeps as many states as fit in `searchBytes`.
 int runTumbloLevel(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err,
                    std::size_t searchBytes = DefaultSearchBytes);

@@ -1,9 +1,9 @@
 #include "tools/tumblo-level/key_names.h"
 
 #include "game/moves.h"
+#include "game/parse_number.h"
 
 #include <array>
-#include <charconv>
 #include <utility>
 
 namespace tumblo {
@@ -26,13 +26,7 @@ std::optional<std::uint16_t> parseKey(std::string_view word) {
             return code;
         }
     }
-    std::uint16_t code = 0;
-    const auto end = word.data() + word.size();
-    const auto [ptr, error] = std::from_chars(word.data(), end, code);
-    if (word.empty() || error != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return code;
+    return parseNumber<std::uint16_t>(word);
 }
 
 std::string keyName(std::uint16_t key) {
