@@ -5,7 +5,7 @@
 // Usage: make-tile-sheet-seeds SHEET.jpg OUTPUT_FOLDER
 
 #include "media/jpeg_decoder.h"
-#include "media/jpeg_edits.h"
+#include "tests/support/jpeg_edits.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "solver/board_packing.h"
 #include "solver/fast_rules.h"
 #include "solver/push_runner.h"
-#include "tests/random_boards.h"
+#include "tests/support/random_boards.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "game/geometry.h"
 #include "game/moves.h"
 
-#include "tests/level_helpers.h"
-#include "tests/recording_host.h"
+#include "tests/support/level_helpers.h"
+#include "tests/support/recording_host.h"
 
 #include <gtest/gtest.h>
 

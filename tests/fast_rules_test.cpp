@@ -3,8 +3,8 @@
 #include "game/moves.h"
 #include "game/rules.h"
 #include "solver/fast_rules.h"
-#include "tests/level_helpers.h"
-#include "tests/random_boards.h"
+#include "tests/support/level_helpers.h"
+#include "tests/support/random_boards.h"
 
 #include <gtest/gtest.h>
 

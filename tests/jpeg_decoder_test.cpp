@@ -1,5 +1,5 @@
 #include "media/jpeg_decoder.h"
-#include "media/jpeg_edits.h"
+#include "tests/support/jpeg_edits.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_directory.h"
 

@@ -1,10 +1,10 @@
 #include "game/level_commands.h"
 #include "game/level_file.h"
 
-#include "tests/level_helpers.h"
-#include "tests/recording_host.h"
 #include "tests/support/deadline.h"
+#include "tests/support/level_helpers.h"
 #include "tests/support/odd_files.h"
+#include "tests/support/recording_host.h"
 #include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>

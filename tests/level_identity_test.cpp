@@ -1,5 +1,5 @@
 #include "pack/level_identity.h"
-#include "tests/level_helpers.h"
+#include "tests/support/level_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "pack/push_trace.h"
 #include "pack/restricted_search.h"
 #include "solver/push_runner.h"
-#include "tests/level_helpers.h"
+#include "tests/support/level_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "game/level.h"
 #include "game/rules.h"
 
-#include "tests/recording_host.h"
+#include "tests/support/recording_host.h"
 
 #include <gtest/gtest.h>
 

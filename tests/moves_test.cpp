@@ -1,8 +1,8 @@
 #include "game/level_file.h"
 #include "game/moves.h"
 
-#include "tests/level_helpers.h"
-#include "tests/recording_host.h"
+#include "tests/support/level_helpers.h"
+#include "tests/support/recording_host.h"
 #include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>

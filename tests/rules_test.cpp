@@ -1,7 +1,7 @@
 #include "game/rules.h"
 
-#include "tests/level_helpers.h"
-#include "tests/recording_host.h"
+#include "tests/support/level_helpers.h"
+#include "tests/support/recording_host.h"
 
 #include <gtest/gtest.h>
 

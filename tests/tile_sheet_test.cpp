@@ -1,6 +1,6 @@
 #include "ui/tile_sheet.h"
 
-#include "media/jpeg_edits.h"
+#include "tests/support/jpeg_edits.h"
 #include "tests/support/odd_files.h"
 #include "tests/support/run_program.h"
 #include "tests/support/test_files.h"

@@ -1,20 +1,35 @@
 #pragma once
 
+#include "game/asset_names.h"
 #include "game/game_host.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 
 struct Mix_Chunk;
 
 namespace tumblo {
 
-// The files of the effects move, solve and win, by their bare names.
-inline constexpr std::array<const char*, 3> EffectFiles = {"sfx01.wav", "sfx02.wav", "sfx03.wav"};
+// The files of the effects, by their bare names, in the order of `Effect`.
+inline constexpr auto EffectFiles = [] {
+    std::array<const char*, EffectAssets.size()> files{};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        files[i] = EffectAssets[i].file;
+    }
+    return files;
+}();
 using EffectPaths = std::array<std::string, EffectFiles.size()>;
 
-// The three effects "sfx01.wav" (move), "sfx02.wav" (solve) and "sfx03.wav"
-// (win), from the current directory unless found elsewhere, each on a
+inline EffectPaths bareEffectPaths() {
+    EffectPaths paths;
+    std::copy(EffectFiles.begin(), EffectFiles.end(), paths.begin());
+    return paths;
+}
+
+// The effects (game/asset_names.h names their files), from the current
+// directory unless found elsewhere, each on a
 // channel of its own: starting an effect restarts it from its beginning and
 // leaves the others alone.
 // Nothing waits and every failure is silent: an effect that could not be
@@ -26,7 +41,7 @@ class SoundEffects {
     SoundEffects& operator=(const SoundEffects&) = delete;
     ~SoundEffects() { close(); }
 
-    void open(const EffectPaths& files = {EffectFiles[0], EffectFiles[1], EffectFiles[2]});
+    void open(const EffectPaths& files = bareEffectPaths());
     void play(Effect effect);
     void close();
 

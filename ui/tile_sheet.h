@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/asset_names.h"
 #include "media/jpeg_image.h"
 
 #include <QImage>
@@ -10,10 +11,6 @@
 #include <span>
 
 namespace tumblo {
-
-inline constexpr const char* TileSheetFile = "stones.jpg";
-// The same tiles at twice the size, for screens of twice the pixel density.
-inline constexpr const char* DoubleTileSheetFile = "stones@2x.jpg";
 
 // A larger file is refused unread: a tile sheet takes some kilobytes.
 inline constexpr std::size_t MaxTileSheetFileSize = 8 * 1024 * 1024;

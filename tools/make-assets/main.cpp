@@ -1,6 +1,7 @@
 // Draws and synthesises every picture and sound the game ships with.
 // Usage: make-assets <output folder>
 
+#include "game/asset_names.h"
 #include "media/jpeg_writer.h"
 #include "media/wav_writer.h"
 #include "tools/make-assets/about_picture.h"
@@ -32,24 +33,25 @@ void writeAll(const fs::path& out) {
     fs::create_directories(out / "icons");
 
     // "@2x": the same pictures for screens of twice the pixel density.
-    tumblo::writeJpeg(assets::tileSheet(), out / "stones.jpg", JpegQuality);
-    tumblo::writeJpeg(assets::tileSheet(2 * assets::CellSize), out / "stones@2x.jpg", JpegQuality);
-    tumblo::writeJpeg(assets::aboutPicture(), out / "about.jpg", JpegQuality);
-    tumblo::writeJpeg(assets::aboutPicture(2), out / "about@2x.jpg", JpegQuality);
+    tumblo::writeJpeg(assets::tileSheet(), out / tumblo::TileSheetFile, JpegQuality);
+    tumblo::writeJpeg(assets::tileSheet(2 * assets::CellSize), out / tumblo::DoubleTileSheetFile,
+                      JpegQuality);
+    tumblo::writeJpeg(assets::aboutPicture(), out / tumblo::AboutPictureFile, JpegQuality);
+    tumblo::writeJpeg(assets::aboutPicture(2), out / tumblo::DoubleAboutPictureFile, JpegQuality);
 
-    tumblo::writeWav(assets::moveSound(), out / "sfx01.wav");
-    tumblo::writeWav(assets::solveSound(), out / "sfx02.wav");
-    tumblo::writeWav(assets::winSound(), out / "sfx03.wav");
+    for (const tumblo::EffectAsset& sound : tumblo::EffectAssets) {
+        tumblo::writeWav(assets::synthesise(sound.effect), out / sound.file);
+    }
 
-    for (const int size : assets::IconSizes) {
+    for (const int size : tumblo::IconSizes) {
         writePng(assets::programIcon(size),
                  out / "icons" / ("tumblo-" + std::to_string(size) + ".png"));
     }
 
-    writePng(assets::globeGlyph(), out / "globe.png");
-    writePng(assets::globeGlyph(2), out / "globe@2x.png");
-    writePng(assets::okCheckGlyph(), out / "ok-check.png");
-    writePng(assets::okCheckGlyph(2), out / "ok-check@2x.png");
+    writePng(assets::globeGlyph(), out / tumblo::GlobeGlyphFile);
+    writePng(assets::globeGlyph(2), out / tumblo::DoubleGlobeGlyphFile);
+    writePng(assets::okCheckGlyph(), out / tumblo::OkCheckGlyphFile);
+    writePng(assets::okCheckGlyph(2), out / tumblo::DoubleOkCheckGlyphFile);
 }
 
 } // namespace

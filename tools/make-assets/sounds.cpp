@@ -58,4 +58,17 @@ std::vector<double> winSound() {
     return buffer;
 }
 
+std::vector<double> synthesise(tumblo::Effect effect) {
+    // No default: a new effect without a synthesiser fails the build.
+    switch (effect) {
+    case tumblo::Effect::move:
+        return moveSound();
+    case tumblo::Effect::solve:
+        return solveSound();
+    case tumblo::Effect::win:
+        return winSound();
+    }
+    return {};
+}
+
 } // namespace assets

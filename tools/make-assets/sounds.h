@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/game_host.h"
+
 #include <vector>
 
 namespace assets {
@@ -8,5 +10,8 @@ namespace assets {
 std::vector<double> moveSound();  // soft click when a stone is pushed
 std::vector<double> solveSound(); // chime when stones dissolve
 std::vector<double> winSound();   // fanfare when a level is cleared
+
+// The sound of an effect, by the synthesiser above that makes it.
+std::vector<double> synthesise(tumblo::Effect effect);
 
 } // namespace assets
