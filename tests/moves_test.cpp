@@ -168,6 +168,43 @@ TEST_F(KeyHandler, ReportTellsEachSettlingRoundOfAChainThatWins) {
     EXPECT_TRUE(report.won);
 }
 
+// The plain press and the reporting one, from the same state, make the same
+// calls and leave the same state; a refused push reports no push.
+TEST(KeyReport, AskingForItChangesNothing) {
+    struct Case {
+        const char* what;
+        TLevel board;
+        int col, row;
+        std::uint16_t key;
+        bool pushed;
+    };
+    const Case cases[] = {
+        {"push that takes four stones", pushExample, 4, 7, vk::Right, true},
+        {"chain that wins", bottomRows({"    2     ", "  1 12    ", "##########"}), 3, 11,
+         vk::Right, true},
+        {"refused push", bottomRows({"#32       ", "##########"}), 2, 11, vk::Left, false},
+    };
+    for (const Case& c : cases) {
+        GameState plain;
+        plain.Board = plain.StartBoard = c.board;
+        plain.CursorCol = c.col;
+        plain.CursorRow = c.row;
+        plain.Selected = true;
+        GameState reported = plain;
+        RecordingHost plainHost;
+        RecordingHost reportedHost;
+        pressKey(plain, plainHost, c.key);
+        const KeyReport report = pressKeyAndReport(reported, reportedHost, c.key);
+        EXPECT_EQ(reportedHost.calls, plainHost.calls) << c.what;
+        EXPECT_EQ(reportedHost.redrawn, plainHost.redrawn) << c.what;
+        EXPECT_EQ(reported.Board, plain.Board) << c.what;
+        EXPECT_EQ(reported.CursorCol, plain.CursorCol) << c.what;
+        EXPECT_EQ(reported.CursorRow, plain.CursorRow) << c.what;
+        EXPECT_EQ(reported.Selected, plain.Selected) << c.what;
+        EXPECT_EQ(report.push.has_value(), c.pushed) << c.what;
+    }
+}
+
 TEST_F(KeyHandler, PushIntoAnythingButABlankIsRefused) {
     const TLevel level = bottomRows({"#32       ", "##########"});
     for (std::uint16_t key : {vk::Left, vk::Right}) {
