@@ -20,9 +20,9 @@ const EditorWidthInCells = 436 / 36;
 const $ = (id) => document.getElementById(id);
 
 class App {
-  constructor(core) {
+  constructor(core, view) {
     this.core = core;
-    this.view = new BoardView($("board"));
+    this.view = view;
     this.sounds = new Sounds();
     this.progress = new Progress();
     this.panels = new Panels();
@@ -36,11 +36,11 @@ class App {
   }
 
   async start() {
-    await this.view.loadSheets(this.ratio);
     this.fit();
     const last = this.progress.last;
     this.core.startBuiltin();
     this.render();
+    performance.mark("first-board");
     $("storage-note").hidden = this.progress.kept;
     try {
       this.pack = await loadPack();
@@ -281,6 +281,7 @@ class App {
       score += " – Ihr bester Wert!";
     }
     $("storage-note").hidden = this.progress.kept;
+    this.note("");
     $("win-text").textContent = WinText;
     $("win-score").textContent = score;
     const next = level.id !== undefined ? nextLevel(this.pack.levels, level.id) : null;
@@ -452,6 +453,9 @@ function sameBoard(a, b) {
   return a.length === b.length && a.every((value, i) => value === b[i]);
 }
 
-const app = new App(await loadCore());
+// The core and the tile sheet load side by side: the first picture needs both.
+const view = new BoardView($("board"));
+const [core] = await Promise.all([loadCore(), view.loadSheets(globalThis.devicePixelRatio || 1)]);
+const app = new App(core, view);
 globalThis.tumblo = app; // for the browser tests and the benchmark
 await app.start();
