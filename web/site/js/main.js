@@ -77,20 +77,22 @@ class App {
     for (const button of document.querySelectorAll("button")) {
       button.addEventListener("pointerdown", () => this.sounds.unlock());
     }
-    new ResizeObserver(() => this.fit()).observe($("board-area"));
+    addEventListener("resize", () => this.fit());
     matchMedia(`(resolution: ${this.ratio}dppx)`).addEventListener("change", () => {
       this.ratio = globalThis.devicePixelRatio || 1;
       this.view.loadSheets(this.ratio).then(() => this.fit());
     });
   }
 
-  // The largest cell up to 36 CSS pixels that shows the whole board.
+  // The largest cell up to 36 CSS pixels with which the whole page, board
+  // and all, fits the window.
   fit() {
     const area = $("board-area");
     const editor = this.core.editorMode;
     const wide = editor ? EditorWidthInCells : 10;
+    const rest = document.body.getBoundingClientRect().height - this.view.canvas.getBoundingClientRect().height;
     const byWidth = area.clientWidth / wide;
-    const byHeight = (area.clientHeight - 4) / 12;
+    const byHeight = (innerHeight - rest) / 12;
     const cell = Math.max(12, Math.min(MaxCell, byWidth, byHeight));
     // Whole screen pixels per cell, so that every tile lands on the grid.
     const device = Math.floor(cell * this.ratio);
