@@ -7,8 +7,9 @@
 - a key to its new picture: the key handler (the core's key press and the
   canvas drawn) for 600 arrow keys and pushes, one a frame, 50th and 95th
   percentile;
-- a hint from the start of every pack level and from halfway through its
-  solution: the solver's time in its Web Worker.
+- a hint from the start of every pack level, from halfway through its
+  solution and after every first push the level offers (traps included):
+  the solver's time in its Web Worker.
 
     benchmark.py SITE BIN
 """
@@ -85,11 +86,14 @@ def main():
                     const start = performance.now();
                     document.dispatchEvent(event);
                     times.push(performance.now() - start);
+                    if (i === 0) tumblo.firstKey = times[0];
                     if (tumblo.panels.open) tumblo.panels.close();
                 }
                 return times; })()""")
             print(f"key to its new picture: median {percentile(times, 50):.2f} ms, "
-                  f"95th percentile {percentile(times, 95):.2f} ms, worst {max(times):.2f} ms")
+                  f"95th percentile {percentile(times, 95):.2f} ms, worst {max(times):.2f} ms "
+                  f"(the first key, which also starts Web Audio: {times[0]:.2f} ms; "
+                  f"worst of the others {max(times[1:]):.2f} ms)")
 
             levels = browser.evaluate("tumblo.pack.levels.map(l => l.file)")
             worst = (0, "")
@@ -109,6 +113,38 @@ def main():
                     if answer["milliseconds"] > worst[0]:
                         worst = (answer["milliseconds"], f"{file} ({name}, {answer['status']}, "
                                  f"{answer['positions']} positions)")
+            # After every first push of every level, traps included: a position
+            # that cannot be solved any more is proven so by searching all.
+            answers = []
+            for file in levels:
+                answers += browser.evaluate("""(async () => {
+                const level = tumblo.pack.levels.find(l => l.file === '%s');
+                const answers = [];
+                await tumblo.playLevel(level);
+                const start = tumblo.core.board();
+                for (let row = 1; row <= 12; ++row) {
+                    for (let col = 1; col <= 10; ++col) {
+                        for (const step of [-1, 1]) {
+                            const at = (row - 1) * 10 + (col - 1);
+                            const code = start[at];
+                            if (code === 0x20 || code === 0x23 || start[at + step] !== 0x20) continue;
+                            await tumblo.playLevel(level);
+                            tumblo.core.moveCursor(col, row);
+                            tumblo.core.pressKey(32);
+                            tumblo.core.pressKey(step < 0 ? 37 : 39);
+                            const answer = await tumblo.hints.ask(tumblo.core.board());
+                            answers.push([level.file, answer.status, answer.milliseconds, answer.positions]);
+                        }
+                    }
+                }
+                return answers; })()""" % file)
+            for file, status, milliseconds, positions in answers:
+                hint_times.append(milliseconds)
+                if milliseconds > worst[0]:
+                    worst = (milliseconds, f"{file} (after a first push, {status}, {positions} positions)")
+            unsolvable = sum(1 for answer in answers if answer[1] == "unsolvable")
+            print(f"hint after every first push: {len(answers)} positions, {unsolvable} of them "
+                  f"no longer solvable")
             print(f"hint: {len(hint_times)} positions, median {statistics.median(hint_times):.0f} ms, "
                   f"95th percentile {percentile(hint_times, 95):.0f} ms, "
                   f"worst {worst[0]:.0f} ms: {worst[1]}")

@@ -254,12 +254,18 @@ class Hint(Page):
         self.load()
         # Three stones of one colour in a row: the left one takes the middle
         # one along, and the last can never meet another.
-        self.open_pack_level("1-anfaenger/001-erste-schritte.rlv")
         rows = ["##########"] + ["#        #"] * 9 + ["#1 1   1 #", "##########"]
-        self.js(f"tumblo.core.openBytes(new TextEncoder().encode({repr(chr(13).join(rows))})); tumblo.enterLevel({{name: 'x', par: null}})")
-        self.press("DOWN")
+        self.js(f"tumblo.core.openBytes(new TextEncoder().encode({repr(chr(13).join(rows))})); "
+                "tumblo.enterLevel({name: 'x', par: null})")
+        self.press(*["DOWN"] * 5, *["RIGHT"] * 3, "SPACE", "LEFT")
+        pushed = self.board()
+        self.assertEqual(self.js("tumblo.core.pushes"), 1)
         self.assertEqual(self.hint()["status"], "unsolvable")
-        self.assertIn("Diese Stellung ist nicht mehr lösbar", self.js("document.getElementById('note').textContent"))
+        self.assertIn("Diese Stellung ist nicht mehr lösbar",
+                      self.js("document.getElementById('note').textContent"))
+        self.js("document.querySelector('#note button').click()")
+        self.assertNotEqual(self.board(), pushed)
+        self.assertEqual(self.js("tumblo.core.pushes"), 0)
 
 
 class Editor(Page):

@@ -14,16 +14,26 @@ const Files = [
 export class Sounds {
   constructor() {
     this.context = null;
+    this.starting = false;
     this.buffers = new Map();
     this.playing = new Map();
   }
 
-  // Called from the first key or tap, and harmless on every later one.
+  // Called from the first key or tap, and harmless on every later one. The
+  // sound system starts a moment later, so that the key's picture is not
+  // held up by it (the page may sound once the player has touched it).
   unlock() {
     if (this.context) {
       if (this.context.state === "suspended") this.context.resume().catch(() => {});
       return;
     }
+    if (!this.starting) {
+      this.starting = true;
+      setTimeout(() => this.startContext(), 50);
+    }
+  }
+
+  startContext() {
     const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
     if (!Context) return;
     try {
