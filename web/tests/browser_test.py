@@ -229,6 +229,18 @@ class Files(Page):
         self.assertEqual(self.board(), before)
 
 
+    def test_without_the_tile_sheet_the_game_says_so_and_plays_on(self):
+        self.browser.call("Network.enable")
+        self.browser.call("Network.setBlockedURLs", urls=["*stones.jpg"])
+        self.load()
+        self.browser.wait_for("!document.getElementById('message-panel').hidden")
+        self.assertEqual(self.js("document.getElementById('message-text').textContent"),
+                         "Datei stones.jpg kann nicht geöffnet werden.")
+        self.browser.key("Enter", "Enter", 13, text="\r")
+        self.press("DOWN")
+        self.assertEqual(self.js("[tumblo.core.cursorCol, tumblo.core.cursorRow]"), [5, 7])
+
+
 class Hint(Page):
     def hint(self):
         self.js("tumblo.lastHint = null; document.getElementById('hint-button').click()")

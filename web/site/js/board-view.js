@@ -40,16 +40,28 @@ export class BoardView {
     this.cssCell = Cell;
     this.deviceCell = Cell;
     this.editor = false;
+    this.single = null;
+    this.double = null;
+    this.onSheet = null; // called when the 72-pixel sheet has come
   }
 
-  async loadSheets(ratio) {
-    this.sheets.set(Cell, await loadSheet("stones.jpg"));
+  // The 36-pixel sheet, and the 72-pixel one once the screen asks for it.
+  // Each is fetched once; a sheet that cannot be loaded leaves its tiles
+  // out, as the desktop draws without a tile sheet. Resolves to whether the
+  // 36-pixel sheet is there.
+  loadSheets(ratio) {
+    this.single ??= loadSheet("stones.jpg").then(
+      (sheet) => this.sheets.set(Cell, sheet) && true,
+      () => false,
+    );
     if (ratio >= 1.5) {
       // Drawn once it is there; until then the 36-pixel sheet stands in.
-      loadSheet("stones@2x.jpg")
+      this.double ??= loadSheet("stones@2x.jpg")
         .then((sheet) => this.sheets.set(2 * Cell, sheet))
+        .then(() => this.onSheet?.())
         .catch(() => {});
     }
+    return this.single;
   }
 
   // Cells of `cssCell` CSS pixels at `ratio` screen pixels per CSS pixel.
@@ -84,7 +96,7 @@ export class BoardView {
   draw(picture, hint) {
     const g = this.context;
     const d = this.deviceCell;
-    const sheet = this.sheets.get(2 * Cell) && d > 1.5 * Cell ? this.sheets.get(2 * Cell) : this.sheets.get(Cell);
+    const sheet = this.sheets.get(2 * Cell) && d >= 1.5 * Cell ? this.sheets.get(2 * Cell) : this.sheets.get(Cell);
     const tile = sheet && sheet.width >= 20 * Cell ? 2 * Cell : Cell;
     g.imageSmoothingEnabled = d !== tile;
     g.imageSmoothingQuality = "high";

@@ -77,16 +77,15 @@ class App {
     for (const button of document.querySelectorAll("button")) {
       button.addEventListener("pointerdown", () => this.sounds.unlock());
     }
+    // Zooming changes the size of the window in CSS pixels, and the pixel ratio.
     addEventListener("resize", () => this.fit());
-    matchMedia(`(resolution: ${this.ratio}dppx)`).addEventListener("change", () => {
-      this.ratio = globalThis.devicePixelRatio || 1;
-      this.view.loadSheets(this.ratio).then(() => this.fit());
-    });
   }
 
   // The largest cell up to 36 CSS pixels with which the whole page, board
   // and all, fits the window.
   fit() {
+    this.ratio = globalThis.devicePixelRatio || 1;
+    this.view.loadSheets(this.ratio);
     const area = $("board-area");
     const editor = this.core.editorMode;
     const wide = editor ? EditorWidthInCells : 10;
@@ -457,7 +456,12 @@ function sameBoard(a, b) {
 
 // The core and the tile sheet load side by side: the first picture needs both.
 const view = new BoardView($("board"));
-const [core] = await Promise.all([loadCore(), view.loadSheets(globalThis.devicePixelRatio || 1)]);
+const [core, tiles] = await Promise.all([loadCore(), view.loadSheets(globalThis.devicePixelRatio || 1)]);
 const app = new App(core, view);
+view.onSheet = () => app.draw();
 globalThis.tumblo = app; // for the browser tests and the benchmark
 await app.start();
+if (!tiles) {
+  // As the desktop's error box says it; the game goes on without tiles.
+  app.panels.message("Tumblo 2000", "Datei stones.jpg kann nicht geöffnet werden.");
+}
