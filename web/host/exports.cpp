@@ -83,9 +83,6 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* tumblo_board() {
 EMSCRIPTEN_KEEPALIVE int tumblo_picture_phase() {
     return game().Host.PicturePhase;
 }
-EMSCRIPTEN_KEEPALIVE int tumblo_redraws() {
-    return game().Host.Redraws;
-}
 EMSCRIPTEN_KEEPALIVE int tumblo_effects() {
     return game().Host.Effects;
 }

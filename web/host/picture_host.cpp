@@ -8,7 +8,6 @@ void PictureHost::redraw(const TLevel& level) {
     Picture = level;
     PicturePhase = BlinkPhase;
     BlinkPhase = BlinkPhase == 0 ? 1 : 0;
-    ++Redraws;
 }
 
 void PictureHost::playEffect(Effect effect) {
@@ -31,7 +30,6 @@ void PictureHost::showMessage(std::string_view text, std::string_view, MessageIc
 }
 
 void PictureHost::beginCall() {
-    Redraws = 0;
     Effects = 0;
     ShownMessage = Message::none;
 }

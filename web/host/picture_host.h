@@ -26,15 +26,13 @@ class PictureHost : public GameHost {
     // Levels are saved as a download, never through a file name.
     std::optional<std::string> askSaveFileName() override { return std::nullopt; }
 
-    // Forgets the effects, the message and the count of redraws of the
-    // last call.
+    // Forgets the effects and the message of the last call.
     void beginCall();
 
     TLevel Picture = DefaultLevel;
     TLevel MessagePicture = DefaultLevel;
     std::int32_t PicturePhase = 0; // the blink phase the last picture used
     std::int32_t BlinkPhase = 0;   // flips with every picture, as on the desktop
-    std::int32_t Redraws = 0;
     std::int32_t Effects = 0;
     Message ShownMessage = Message::none;
 };

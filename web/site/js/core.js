@@ -70,7 +70,6 @@ class Core {
     return {
       effects: this.m._tumblo_effects(),
       message: this.m._tumblo_message(),
-      redraws: this.m._tumblo_redraws(),
     };
   }
 

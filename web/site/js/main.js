@@ -221,7 +221,6 @@ class App {
     const par = level.par ? ` · Par ${level.par}` : "";
     $("counter").textContent = core.editorMode ? "" : `Schübe ${core.pushes}${par}`;
     $("undo-button").disabled = core.editorMode || core.undoCount === 0;
-    $("restart-button").disabled = false;
     $("hint-button").disabled = core.editorMode || core.stoneCount === 0;
     $("play-controls").hidden = core.editorMode;
     $("editor-controls").hidden = !core.editorMode;
