@@ -77,6 +77,11 @@ class App {
     for (const button of document.querySelectorAll("button")) {
       button.addEventListener("pointerdown", () => this.sounds.unlock());
     }
+    // The keys belong to the board: a button clicked keeps no focus that
+    // Enter or Space would press again.
+    for (const button of document.querySelectorAll(".bar button, .controls button")) {
+      button.addEventListener("click", () => button.blur());
+    }
     // Zooming changes the size of the window in CSS pixels, and the pixel ratio.
     addEventListener("resize", () => this.fit());
   }
