@@ -1,0 +1,34 @@
+// The level pack as the build lists it in levels.json: the series in
+// playing order, each level with its number, name, par and file.
+
+export const BuiltinId = "builtin";
+
+export async function loadPack() {
+  const response = await fetch("levels.json");
+  if (!response.ok) throw new Error("levels.json");
+  const pack = await response.json();
+  const levels = [];
+  for (const series of pack.series) {
+    for (const level of series.levels) {
+      level.series = series.title;
+      levels.push(level);
+    }
+  }
+  return { series: pack.series, levels };
+}
+
+// The built-in level, offered before the pack.
+export const BuiltinLevel = { id: BuiltinId, number: 0, name: "Eingebautes Level", par: 32, series: "" };
+
+export async function levelBytes(level) {
+  const response = await fetch(`levels/${level.file}`);
+  if (!response.ok) throw new Error(level.file);
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+// The level after `id` in playing order; the first one after the built-in.
+export function nextLevel(levels, id) {
+  if (id === BuiltinId) return levels[0] ?? null;
+  const at = levels.findIndex((level) => level.id === id);
+  return at >= 0 && at + 1 < levels.length ? levels[at + 1] : null;
+}

@@ -1,0 +1,471 @@
+// The page: starts the core, draws its pictures, routes keys, taps and
+// buttons to it, and keeps the level list, the progress and the hint.
+
+import { loadCore, Key, Message, isStone } from "./core.js";
+import { BoardView } from "./board-view.js";
+import { Sounds } from "./sounds.js";
+import { Progress } from "./progress.js";
+import { loadPack, levelBytes, nextLevel, BuiltinLevel, BuiltinId } from "./levels.js";
+import { HintClient } from "./hint.js";
+import { PointerInput } from "./pointer-input.js";
+import { Panels } from "./panels.js";
+
+const BlinkInterval = 100;
+const MaxCell = 36;
+const WinText = "Glückwunsch! Sie haben das Level gelöst !!!";
+const OpenFailedText = "Konnte Datei nicht öffnen!";
+const ErrorCaption = "Fehler";
+const EditorWidthInCells = 436 / 36;
+
+const $ = (id) => document.getElementById(id);
+
+class App {
+  constructor(core, view) {
+    this.core = core;
+    this.view = view;
+    this.sounds = new Sounds();
+    this.progress = new Progress();
+    this.panels = new Panels();
+    this.hints = new HintClient();
+    this.pack = { series: [], levels: [] };
+    this.level = BuiltinLevel;
+    this.hint = null; // { col, row, right, board } while it fits the board
+    this.lastHint = null; // the worker's last answer
+    this.blinkTimer = null;
+    this.ratio = globalThis.devicePixelRatio || 1;
+  }
+
+  async start() {
+    this.fit();
+    const last = this.progress.last;
+    this.core.startBuiltin();
+    this.render();
+    performance.mark("first-board");
+    $("storage-note").hidden = this.progress.kept;
+    try {
+      this.pack = await loadPack();
+    } catch {
+      this.note("Die Levelliste konnte nicht geladen werden.");
+    }
+    const resumed = this.pack.levels.find((level) => level.id === last);
+    if (resumed) await this.playLevel(resumed);
+    this.wire();
+    document.body.dataset.ready = "1";
+  }
+
+  wire() {
+    document.addEventListener("keydown", (event) => this.keyDown(event));
+    new PointerInput(this.view, {
+      tap: (col, row) => this.tap(col, row),
+      swipe: (col, row, right) => this.swipe(col, row, right),
+      paintAt: (x, y) => this.paintAt(x, y),
+      isEditing: () => this.core.editorMode,
+      unlock: () => this.sounds.unlock(),
+    });
+    $("undo-button").addEventListener("click", () => this.undo());
+    $("restart-button").addEventListener("click", () => this.restart());
+    $("hint-button").addEventListener("click", () => this.askHint());
+    $("levels-button").addEventListener("click", () => this.showLevels());
+    $("open-button").addEventListener("click", () => $("file-input").click());
+    $("file-input").addEventListener("change", (event) => this.openFile(event.target));
+    $("editor-button").addEventListener("click", () => this.toggleEditor());
+    $("editor-done-button").addEventListener("click", () => this.toggleEditor());
+    $("save-button").addEventListener("click", () => this.saveLevel());
+    $("about-button").addEventListener("click", () => this.showAbout());
+    $("next-button").addEventListener("click", () => this.playNext());
+    $("again-button").addEventListener("click", () => this.panels.close());
+    for (const button of document.querySelectorAll("button")) {
+      button.addEventListener("pointerdown", () => this.sounds.unlock());
+    }
+    // The keys belong to the board: a button clicked keeps no focus that
+    // Enter or Space would press again.
+    for (const button of document.querySelectorAll(".bar button, .controls button")) {
+      button.addEventListener("click", () => button.blur());
+    }
+    // Zooming changes the size of the window in CSS pixels, and the pixel ratio.
+    addEventListener("resize", () => this.fit());
+  }
+
+  // The largest cell up to 36 CSS pixels with which the whole page, board
+  // and all, fits the window.
+  fit() {
+    this.ratio = globalThis.devicePixelRatio || 1;
+    this.view.loadSheets(this.ratio);
+    const area = $("board-area");
+    const editor = this.core.editorMode;
+    const wide = editor ? EditorWidthInCells : 10;
+    const rest = document.body.getBoundingClientRect().height - this.view.canvas.getBoundingClientRect().height;
+    const byWidth = area.clientWidth / wide;
+    const byHeight = (innerHeight - rest) / 12;
+    const cell = Math.max(12, Math.min(MaxCell, byWidth, byHeight));
+    // Whole screen pixels per cell, so that every tile lands on the grid.
+    const device = Math.floor(cell * this.ratio);
+    this.view.layout(device / this.ratio, this.ratio, editor);
+    this.draw();
+  }
+
+  // --- keys, taps and buttons -------------------------------------------
+
+  keyDown(event) {
+    this.sounds.unlock();
+    if (this.panels.open) {
+      if (event.key === "Escape") this.panels.close();
+      else if (event.key === "Enter" && this.panels.open.id === "win-panel") {
+        event.preventDefault();
+        this.playNext();
+      }
+      return;
+    }
+    if (event.target instanceof HTMLInputElement) return;
+    const commandKey = event.ctrlKey || event.metaKey || event.altKey;
+    if (event.key === "F4" && !commandKey && !event.shiftKey) {
+      event.preventDefault();
+      this.restart();
+    } else if (event.key === "Backspace" || (commandKey && event.key.toLowerCase() === "z")) {
+      event.preventDefault();
+      this.undo();
+    } else if (Key[keyName(event)] !== undefined) {
+      event.preventDefault();
+      this.press(Key[keyName(event)]);
+    } else if (!commandKey && event.key !== "Tab" && event.keyCode > 0 && event.keyCode < 256) {
+      // Every other key settles, counts and redraws, as on the desktop.
+      this.press(event.keyCode);
+    }
+  }
+
+  press(key) {
+    if (this.core.editorMode) return;
+    const outcome = this.core.pressKey(key);
+    this.sounds.play(outcome.effects);
+    this.afterMove();
+    if (outcome.message === Message.win) this.won();
+  }
+
+  tap(col, row) {
+    const core = this.core;
+    if (core.selected) {
+      if (col === core.cursorCol && row === core.cursorRow) {
+        this.press(Key.space);
+        return;
+      }
+      if (row === core.cursorRow) {
+        this.press(col < core.cursorCol ? Key.left : Key.right);
+        return;
+      }
+      this.press(Key.space);
+    }
+    core.moveCursor(col, row);
+    if (isStone(core.cell(col, row))) {
+      this.press(Key.space);
+    } else {
+      this.draw();
+    }
+  }
+
+  swipe(col, row, right) {
+    const core = this.core;
+    if (!core.selected) {
+      if (!isStone(core.cell(col, row))) return;
+      core.moveCursor(col, row);
+      this.press(Key.space);
+    }
+    this.press(right ? Key.right : Key.left);
+  }
+
+  paintAt(x, y) {
+    this.core.paintAt(x, y);
+    this.draw();
+  }
+
+  restart() {
+    if (this.panels.open) return;
+    const outcome = this.core.restart();
+    this.sounds.play(outcome.effects);
+    this.afterMove();
+  }
+
+  undo() {
+    if (this.panels.open || !this.core.undo()) return;
+    this.afterMove();
+  }
+
+  afterMove() {
+    this.clearHintIfStale();
+    this.draw();
+  }
+
+  // --- drawing ------------------------------------------------------------
+
+  draw(picture = this.core.picture()) {
+    this.view.draw(picture, this.hint);
+    this.armBlink(picture.selected);
+    this.updateStatus();
+  }
+
+  // While a stone is picked up the frame changes colour with every picture,
+  // and a picture is drawn at least every 100 ms.
+  armBlink(selected) {
+    if (!selected || this.blinkTimer !== null) return;
+    this.blinkTimer = setTimeout(() => {
+      this.blinkTimer = null;
+      if (this.panels.open?.id === "win-panel") return;
+      this.core.blink();
+      this.draw();
+    }, BlinkInterval);
+  }
+
+  render() {
+    this.fit();
+  }
+
+  updateStatus() {
+    const core = this.core;
+    const level = this.level;
+    const title = level.number ? `${level.number}. ${level.name}` : level.name;
+    $("level-title").textContent = core.editorMode ? "Editor" : title;
+    const par = level.par ? ` · Par ${level.par}` : "";
+    $("counter").textContent = core.editorMode ? "" : `Schübe ${core.pushes}${par}`;
+    $("undo-button").disabled = core.editorMode || core.undoCount === 0;
+    $("hint-button").disabled = core.editorMode || core.stoneCount === 0;
+    $("play-controls").hidden = core.editorMode;
+    $("editor-controls").hidden = !core.editorMode;
+    $("editor-button").setAttribute("aria-pressed", String(core.editorMode));
+  }
+
+  note(text, undoOffer = false) {
+    const note = $("note");
+    note.textContent = text;
+    if (undoOffer) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.textContent = "Rückgängig";
+      button.addEventListener("click", () => this.undo());
+      note.append(button);
+    }
+  }
+
+  // --- levels ---------------------------------------------------------------
+
+  async playLevel(level) {
+    let bytes;
+    try {
+      bytes = await levelBytes(level);
+    } catch {
+      this.panels.message(ErrorCaption, OpenFailedText);
+      return;
+    }
+    const outcome = this.core.openBytes(bytes);
+    if (outcome.message === Message.openFailed) {
+      this.panels.message(ErrorCaption, OpenFailedText);
+      return;
+    }
+    this.enterLevel(level);
+  }
+
+  enterLevel(level) {
+    this.level = level;
+    this.hints.cancel();
+    this.hint = null;
+    this.note("");
+    if (level.id !== undefined) this.progress.last = level.id;
+    $("storage-note").hidden = this.progress.kept;
+    this.render();
+  }
+
+  playBuiltin() {
+    this.core.startBuiltin();
+    this.enterLevel(BuiltinLevel);
+  }
+
+  won() {
+    const pushes = this.core.wonPushes;
+    const level = this.level;
+    let score = `${pushes} ${pushes === 1 ? "Schub" : "Schübe"}`;
+    if (level.par) score += ` (Par ${level.par})`;
+    if (level.id !== undefined && this.progress.recordWin(level.id, pushes)) {
+      score += " – Ihr bester Wert!";
+    }
+    $("storage-note").hidden = this.progress.kept;
+    this.note("");
+    $("win-text").textContent = WinText;
+    $("win-score").textContent = score;
+    const next = level.id !== undefined ? nextLevel(this.pack.levels, level.id) : null;
+    $("next-button").hidden = next === null;
+    this.hint = null;
+    this.draw(this.core.messagePicture());
+    this.panels.show("win-panel", () => this.draw());
+    if (next) $("next-button").focus();
+  }
+
+  playNext() {
+    const next = this.level.id !== undefined ? nextLevel(this.pack.levels, this.level.id) : null;
+    this.panels.close();
+    if (next) this.playLevel(next);
+    else this.showLevels();
+  }
+
+  showLevels() {
+    const list = $("level-list");
+    list.replaceChildren();
+    const groups = [{ title: "Tumblo", levels: [BuiltinLevel] }, ...this.pack.series];
+    for (const series of groups) {
+      const heading = document.createElement("h3");
+      heading.textContent = series.title;
+      const items = document.createElement("ol");
+      for (const level of series.levels) items.append(this.levelItem(level));
+      list.append(heading, items);
+    }
+    this.panels.show("levels-panel");
+    list.querySelector(".current button")?.focus();
+  }
+
+  levelItem(level) {
+    const item = document.createElement("li");
+    item.dataset.level = level.id;
+    if (this.progress.solved(level.id)) item.classList.add("solved");
+    if (level.id === this.level.id) item.classList.add("current");
+    const button = document.createElement("button");
+    button.type = "button";
+    const best = this.progress.best(level.id);
+    const parts = [
+      ["number", level.number ? String(level.number).padStart(3, "0") : "–"],
+      ["name", level.name],
+      ["par", `Par ${level.par}` + (best !== null ? ` · Bestwert ${best}` : "")],
+    ];
+    for (const [kind, text] of parts) {
+      const span = document.createElement("span");
+      span.className = kind;
+      span.textContent = text;
+      button.append(span);
+    }
+    button.addEventListener("click", () => {
+      this.panels.close();
+      if (level.id === BuiltinId) this.playBuiltin();
+      else this.playLevel(level);
+    });
+    item.append(button);
+    return item;
+  }
+
+  // "Level laden": the chosen file's bytes, as many as the core reads at
+  // most, go through the core's level reader.
+  async openFile(input) {
+    const file = input.files?.[0];
+    input.value = "";
+    if (!file) return;
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.slice(0, this.core.fileLimit()).arrayBuffer());
+    } catch {
+      this.panels.message(ErrorCaption, OpenFailedText);
+      return;
+    }
+    const outcome = this.core.openBytes(bytes);
+    if (outcome.message === Message.openFailed) {
+      this.panels.message(ErrorCaption, OpenFailedText);
+      return;
+    }
+    this.enterLevel({ name: file.name.replace(/\.rlv$/i, "") || "Level", par: null });
+  }
+
+  // --- editor -----------------------------------------------------------------
+
+  toggleEditor() {
+    const leaving = this.core.editorMode;
+    this.core.toggleEditor();
+    this.hints.cancel();
+    this.hint = null;
+    this.note("");
+    if (leaving) this.level = { name: "Eigenes Level", par: null };
+    this.render();
+  }
+
+  saveLevel() {
+    const bytes = this.core.levelFileBytes();
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+    link.download = "level.rlv";
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  // --- hint -------------------------------------------------------------------
+
+  async askHint() {
+    if (this.core.editorMode || this.core.stoneCount === 0) return;
+    const board = this.core.board();
+    this.hint = null;
+    this.draw();
+    this.note("Tipp wird gesucht …");
+    const answer = await this.hints.ask(board);
+    if (!answer || !sameBoard(board, this.core.board())) return;
+    this.lastHint = answer;
+    if (answer.status === "solved") {
+      this.hint = { col: answer.col, row: answer.row, right: answer.right, board };
+      const way = answer.right ? "rechts" : "links";
+      const left = answer.pushes === 1 ? "noch 1 Schub" : `noch ${answer.pushes} Schübe`;
+      this.note(`Tipp: den markierten Stein nach ${way} schieben (${left}).`);
+    } else if (answer.status === "unsolvable") {
+      this.note("Diese Stellung ist nicht mehr lösbar.", this.core.undoCount > 0);
+    } else {
+      this.note("Für diese Stellung wurde keine Antwort in der verfügbaren Zeit gefunden.");
+    }
+    this.draw();
+  }
+
+  clearHintIfStale() {
+    if (this.hint && !sameBoard(this.hint.board, this.core.board())) {
+      this.hint = null;
+      this.note("");
+    } else if (!this.hint && this.hints.busy) {
+      this.hints.cancel();
+      this.note("");
+    } else if (!this.hint) {
+      this.note("");
+    }
+  }
+
+  // --- About ----------------------------------------------------------------
+
+  showAbout() {
+    const line = $("about-copyright");
+    line.textContent = line.textContent.replace("XXXX", String(new Date().getFullYear()));
+    this.panels.show("about-panel");
+  }
+}
+
+function keyName(event) {
+  switch (event.key) {
+    case " ":
+    case "Spacebar":
+      return "space";
+    case "ArrowLeft":
+      return "left";
+    case "ArrowUp":
+      return "up";
+    case "ArrowRight":
+      return "right";
+    case "ArrowDown":
+      return "down";
+    default:
+      return "";
+  }
+}
+
+function sameBoard(a, b) {
+  return a.length === b.length && a.every((value, i) => value === b[i]);
+}
+
+// The core and the tile sheet load side by side: the first picture needs both.
+const view = new BoardView($("board"));
+const [core, tiles] = await Promise.all([loadCore(), view.loadSheets(globalThis.devicePixelRatio || 1)]);
+const app = new App(core, view);
+view.onSheet = () => app.draw();
+globalThis.tumblo = app; // for the browser tests and the benchmark
+await app.start();
+if (!tiles) {
+  // As the desktop's error box says it; the game goes on without tiles.
+  app.panels.message("Tumblo 2000", "Datei stones.jpg kann nicht geöffnet werden.");
+}

@@ -1,0 +1,73 @@
+// The three effects through Web Audio. Browsers let a page sound only after
+// the player's first key or tap, so the sounds are decoded then. Starting an
+// effect that is still sounding starts it again from its beginning; a sound
+// that cannot be loaded or played is simply not heard.
+
+import { Effect } from "./core.js";
+
+const Files = [
+  [Effect.move, "sfx01.wav"],
+  [Effect.solve, "sfx02.wav"],
+  [Effect.win, "sfx03.wav"],
+];
+
+export class Sounds {
+  constructor() {
+    this.context = null;
+    this.starting = false;
+    this.buffers = new Map();
+    this.playing = new Map();
+  }
+
+  // Called from the first key or tap, and harmless on every later one. The
+  // sound system starts a moment later, so that the key's picture is not
+  // held up by it (the page may sound once the player has touched it).
+  unlock() {
+    if (this.context) {
+      if (this.context.state === "suspended") this.context.resume().catch(() => {});
+      return;
+    }
+    if (!this.starting) {
+      this.starting = true;
+      setTimeout(() => this.startContext(), 50);
+    }
+  }
+
+  startContext() {
+    const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
+    if (!Context) return;
+    try {
+      this.context = new Context();
+    } catch {
+      return;
+    }
+    for (const [effect, file] of Files) {
+      fetch(file)
+        .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(new Error(file))))
+        .then((bytes) => this.context.decodeAudioData(bytes))
+        .then((buffer) => this.buffers.set(effect, buffer))
+        .catch(() => {});
+    }
+  }
+
+  play(effects) {
+    for (const [effect] of Files) {
+      if (effects & effect) this.start(effect);
+    }
+  }
+
+  start(effect) {
+    const buffer = this.buffers.get(effect);
+    if (!this.context || !buffer) return;
+    try {
+      this.playing.get(effect)?.stop();
+      const source = this.context.createBufferSource();
+      source.buffer = buffer;
+      source.connect(this.context.destination);
+      source.start();
+      this.playing.set(effect, source);
+    } catch {
+      // not heard
+    }
+  }
+}

@@ -1,0 +1,379 @@
+#!/usr/bin/env python3
+"""The browser edition in headless Chromium, played with real key, mouse and
+touch events over the DevTools protocol.
+
+    browser_test.py SITE BIN
+
+SITE is the built site (build/web/site), BIN the release build's programs
+(tumblo-level, which finds the key sequences that solve levels, and
+web-reference-picture, which composes the desktop's picture of a board).
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Browser, serve, wait_until  # noqa: E402
+
+SITE = BIN = URL = None
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+LEVELS = os.path.join(ROOT, "assets", "levels")
+
+KEYS = {  # name: (key, code, virtual-key code, text)
+    "SPACE": (" ", "Space", 32, " "),
+    "LEFT": ("ArrowLeft", "ArrowLeft", 37, None),
+    "UP": ("ArrowUp", "ArrowUp", 38, None),
+    "RIGHT": ("ArrowRight", "ArrowRight", 39, None),
+    "DOWN": ("ArrowDown", "ArrowDown", 40, None),
+}
+WIN_TEXT = "Glückwunsch! Sie haben das Level gelöst !!!"
+
+
+def solution_keys(level):
+    """The key names that solve `level` (a pack file, or --builtin)."""
+    out = subprocess.run([os.path.join(BIN, "tumblo-level"), "solve", level],
+                         capture_output=True, text=True, check=True).stdout.splitlines()
+    return out[out.index("keys") + 1].split()
+
+
+def first_pushes(level):
+    out = subprocess.run([os.path.join(BIN, "tumblo-level"), "solve", level],
+                         capture_output=True, text=True, check=True).stdout.splitlines()
+    return int(out[0].split()[1])
+
+
+def shown_board(level_file):
+    """The board that opening the file gives in the game, a line |ROW| a row."""
+    out = subprocess.run([os.path.join(BIN, "tumblo-level"), "show", level_file],
+                         capture_output=True, text=True, check=True).stdout.splitlines()
+    return out
+
+
+def desktop_picture(*args):
+    """The desktop's picture as (width, pixels): RGB bytes, 513 x 432."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "picture.ppm")
+        subprocess.run([os.path.join(BIN, "web-reference-picture"),
+                        os.path.join(ROOT, "assets", "stones.jpg"), path, *map(str, args)],
+                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), check=True,
+                       stderr=subprocess.DEVNULL)
+        with open(path, "rb") as ppm:
+            magic, size, depth, pixels = ppm.read().split(b"\n", 3)
+        width, height = map(int, size.split())
+        assert magic == b"P6" and depth == b"255" and len(pixels) == width * height * 3
+        return width, pixels
+
+
+class Page(unittest.TestCase):
+    """A fresh browser with an empty profile for every test."""
+
+    def setUp(self):
+        self.browser = Browser()
+        self.desktop()
+
+    def tearDown(self):
+        self.browser.close()
+
+    def desktop(self):
+        self.browser.call("Emulation.setDeviceMetricsOverride", width=1280, height=800,
+                          deviceScaleFactor=1, mobile=False)
+
+    def load(self):
+        self.browser.open(URL)
+
+    def js(self, expression):
+        return self.browser.evaluate(expression)
+
+    def press(self, *names):
+        for name in names:
+            key, code, vk, text = KEYS[name]
+            self.browser.key(key, code, vk, text=text)
+
+    def board(self):
+        return bytes(self.js("Array.from(tumblo.core.board())"))
+
+    def canvas(self):
+        return self.js("""(() => { const c = document.getElementById('board');
+            return { width: c.width, height: c.height,
+                     data: Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data) }; })()""")
+
+    def visible(self, element_id):
+        return self.js(f"!document.getElementById('{element_id}').hidden")
+
+    def open_pack_level(self, file):
+        self.js(f"tumblo.playLevel(tumblo.pack.levels.find(l => l.file === '{file}')).then(() => 1)")
+        self.browser.wait_for(f"tumblo.level.file === '{file}'")
+
+    def canvas_point(self, x, y):
+        """The page point of point (x, y) of the drawing area."""
+        box = self.js("""(() => { const r = document.getElementById('board').getBoundingClientRect();
+            return [r.left, r.top, tumblo.view.cssCell]; })()""")
+        scale = box[2] / 36
+        return box[0] + x * scale, box[1] + y * scale
+
+
+class Play(Page):
+    def test_builtin_level_solved_by_keys_offers_the_next_level(self):
+        keys = solution_keys("--builtin")
+        self.load()
+        self.press(*keys)
+        self.browser.wait_for("!document.getElementById('win-panel').hidden")
+        self.assertEqual(self.js("document.getElementById('win-text').textContent"), WIN_TEXT)
+        self.assertIn("32 Schübe (Par 32)", self.js("document.getElementById('win-score').textContent"))
+        # While the message is up the board shows no stone.
+        self.assertTrue(self.js("tumblo.core.messagePicture().cells.every(c => c === 0x20 || c === 0x23)"))
+        self.assertTrue(self.visible("next-button"))
+        self.browser.key("Enter", "Enter", 13, text="\r")
+        self.browser.wait_for("tumblo.level.number === 1")
+        self.assertTrue(self.js("document.getElementById('win-panel').hidden"))
+        self.assertEqual(self.js("document.getElementById('level-title').textContent"),
+                         "1. Erste Schritte")
+
+    def test_undo_back_to_the_start_restores_the_first_picture(self):
+        self.load()
+        first = self.canvas()
+        start = self.board()
+        keys = solution_keys("--builtin")[:30]
+        self.press(*keys)
+        self.assertNotEqual(self.board(), start)
+        pushes = self.js("tumblo.core.pushes")
+        self.assertGreater(pushes, 0)
+        # Backspace, Ctrl+Z and the button each take one key back.
+        self.browser.key("Backspace", "Backspace", 8)
+        self.browser.key("z", "KeyZ", 90, modifiers=2)
+        self.assertEqual(self.js("tumblo.core.pushes"), pushes - 2)
+        while not self.js("document.getElementById('undo-button').disabled"):
+            x, y = self.js("""(() => { const r = document.getElementById('undo-button').getBoundingClientRect();
+                return [r.left + r.width / 2, r.top + r.height / 2]; })()""")
+            self.browser.click(x, y)
+        self.assertEqual(self.board(), start)
+        self.assertEqual(self.js("[tumblo.core.cursorCol, tumblo.core.cursorRow, tumblo.core.selected, tumblo.core.pushes]"),
+                         [5, 6, False, 0])
+        self.assertEqual(self.canvas(), first)
+
+    def test_f4_restarts_and_can_be_taken_back(self):
+        self.load()
+        self.press(*solution_keys("--builtin")[:8])
+        played = self.board()
+        self.browser.key("F4", "F4", 115)
+        self.assertEqual(self.board(), bytes(self.js("Array.from(tumblo.core.board())")))
+        self.assertEqual(self.js("[tumblo.core.cursorCol, tumblo.core.cursorRow, tumblo.core.pushes]"), [5, 6, 0])
+        self.assertNotEqual(self.board(), played)
+        self.browser.key("Backspace", "Backspace", 8)
+        self.assertEqual(self.board(), played)
+
+
+class Progress(Page):
+    def solve_pack_level(self, file):
+        self.open_pack_level(file)
+        self.press(*solution_keys(os.path.join(LEVELS, file)))
+        self.browser.wait_for("!document.getElementById('win-panel').hidden")
+        self.browser.key("Escape", "Escape", 27)
+
+    def test_progress_survives_a_reload(self):
+        self.load()
+        self.solve_pack_level("1-anfaenger/001-erste-schritte.rlv")
+        self.solve_pack_level("1-anfaenger/003-unterm-dach.rlv")
+        self.browser.call("Page.reload")
+        self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+        # The level played last comes back.
+        self.assertEqual(self.js("tumblo.level.number"), 3)
+        self.js("document.getElementById('levels-button').click()")
+        solved = self.js("Array.from(document.querySelectorAll('#level-list li.solved')).map(li => li.dataset.level)")
+        self.assertEqual(solved, ["1-anfaenger/001-erste-schritte.rlv", "1-anfaenger/003-unterm-dach.rlv"])
+        best = self.js("document.querySelector('li[data-level=\"1-anfaenger/003-unterm-dach.rlv\"] .par').textContent")
+        self.assertEqual(best, "Par 2 · Bestwert 2")
+        self.assertFalse(self.visible("storage-note"))
+
+    def test_refused_storage_lets_play_go_on_with_a_note(self):
+        self.browser.call("Page.addScriptToEvaluateOnNewDocument", source="""
+            Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };""")
+        self.load()
+        self.assertTrue(self.visible("storage-note"))
+        self.open_pack_level("1-anfaenger/001-erste-schritte.rlv")
+        self.press(*solution_keys(os.path.join(LEVELS, "1-anfaenger/001-erste-schritte.rlv")))
+        self.browser.wait_for("!document.getElementById('win-panel').hidden")
+
+
+class Files(Page):
+    def choose_file(self, content):
+        with tempfile.NamedTemporaryFile(suffix=".rlv", delete=False) as level:
+            level.write(content)
+        self.addCleanup(os.unlink, level.name)
+        node = self.browser.call("DOM.getDocument")["root"]["nodeId"]
+        input_node = self.browser.call("DOM.querySelector", nodeId=node, selector="#file-input")["nodeId"]
+        self.browser.call("DOM.setFileInputFiles", nodeId=input_node, files=[level.name])
+        return level.name
+
+    def test_a_chosen_rlv_file_opens_through_the_core_reader(self):
+        self.load()
+        # CR alone ends a line; short lines leave their cells empty.
+        content = b"##########\r#1  #  1 #\r#2##  ##2\r" + b"#        #\r" * 8 + b"##########"
+        path = self.choose_file(content)
+        self.browser.wait_for("tumblo.level.name !== 'Eingebautes Level'")
+        rows = [bytes(self.board()[r * 10:(r + 1) * 10]).decode("latin-1") for r in range(12)]
+        self.assertEqual([f"|{row}|" for row in rows], shown_board(path)[:12])
+        self.assertEqual(rows[2], "#2##  ##2 ")
+        self.assertEqual(self.js("[tumblo.core.cursorCol, tumblo.core.cursorRow]"), [5, 6])
+
+    def test_too_large_a_file_is_refused_with_the_games_message(self):
+        self.load()
+        before = self.board()
+        self.choose_file(b"#" * (64 * 1024 + 1))
+        self.browser.wait_for("!document.getElementById('message-panel').hidden")
+        self.assertEqual(self.js("document.getElementById('message-heading').textContent"), "Fehler")
+        self.assertEqual(self.js("document.getElementById('message-text').textContent"),
+                         "Konnte Datei nicht öffnen!")
+        self.assertEqual(self.board(), before)
+
+
+    def test_without_the_tile_sheet_the_game_says_so_and_plays_on(self):
+        self.browser.call("Network.enable")
+        self.browser.call("Network.setBlockedURLs", urls=["*stones.jpg"])
+        self.load()
+        self.browser.wait_for("!document.getElementById('message-panel').hidden")
+        self.assertEqual(self.js("document.getElementById('message-text').textContent"),
+                         "Datei stones.jpg kann nicht geöffnet werden.")
+        self.browser.key("Enter", "Enter", 13, text="\r")
+        self.press("DOWN")
+        self.assertEqual(self.js("[tumblo.core.cursorCol, tumblo.core.cursorRow]"), [5, 7])
+
+
+class Hint(Page):
+    def hint(self):
+        self.js("tumblo.lastHint = null; document.getElementById('hint-button').click()")
+        return self.browser.wait_for("tumblo.lastHint", 30)
+
+    def test_the_hinted_push_keeps_the_level_solvable_in_par_minus_one(self):
+        file = "2-fortgeschrittene/030-spiegelbild.rlv"
+        par = first_pushes(os.path.join(LEVELS, file))
+        self.load()
+        self.open_pack_level(file)
+        answer = self.hint()
+        self.assertEqual(answer["status"], "solved")
+        self.assertEqual(answer["pushes"], par)
+        # Walk the cursor to the stone, pick it up, push it.
+        col, row = self.js("[tumblo.core.cursorCol, tumblo.core.cursorRow]")
+        self.press(*(["UP"] * (row - answer["row"]) + ["DOWN"] * (answer["row"] - row)))
+        self.press(*(["LEFT"] * (col - answer["col"]) + ["RIGHT"] * (answer["col"] - col)))
+        self.press("SPACE", "RIGHT" if answer["right"] else "LEFT")
+        self.assertEqual(self.js("tumblo.core.pushes"), 1)
+        self.assertEqual(self.hint()["pushes"], par - 1)
+
+    def test_a_position_that_cannot_be_solved_says_so_and_offers_undo(self):
+        self.load()
+        # Three stones of one colour in a row: the left one takes the middle
+        # one along, and the last can never meet another.
+        rows = ["##########"] + ["#        #"] * 9 + ["#1 1   1 #", "##########"]
+        self.js(f"tumblo.core.openBytes(new TextEncoder().encode({repr(chr(13).join(rows))})); "
+                "tumblo.enterLevel({name: 'x', par: null})")
+        self.press(*["DOWN"] * 5, *["RIGHT"] * 3, "SPACE", "LEFT")
+        pushed = self.board()
+        self.assertEqual(self.js("tumblo.core.pushes"), 1)
+        self.assertEqual(self.hint()["status"], "unsolvable")
+        self.assertIn("Diese Stellung ist nicht mehr lösbar",
+                      self.js("document.getElementById('note').textContent"))
+        self.js("document.querySelector('#note button').click()")
+        self.assertNotEqual(self.board(), pushed)
+        self.assertEqual(self.js("tumblo.core.pushes"), 0)
+
+
+class Editor(Page):
+    def test_painting_a_line_becomes_the_start_layout_and_saves_144_bytes(self):
+        self.load()
+        self.js("document.getElementById('editor-button').click()")
+        self.assertTrue(self.js("tumblo.core.editorMode"))
+        # Palette entry 3 (stone "2"), then a drag along row 2 from column 3 to 6.
+        self.browser.click(*self.canvas_point(418, 3 * 40 + 18))
+        self.assertEqual(self.js("tumblo.core.m._tumblo_palette_index()"), 3)
+        self.browser.drag([self.canvas_point(2 * 36 + 18, 36 + 18), self.canvas_point(4 * 36 + 2, 36 + 20),
+                           self.canvas_point(5 * 36 + 18, 36 + 16)])
+        row2 = bytes(self.board()[10:20]).decode()
+        self.assertEqual(row2, "  2222 #  ")
+        downloads = tempfile.mkdtemp()
+        self.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        self.js("document.getElementById('save-button').click()")
+        path = os.path.join(downloads, "level.rlv")
+        wait_until(lambda: os.path.exists(path) and os.path.getsize(path) == 144, 10, "the download")
+        with open(path, "rb") as saved:
+            content = saved.read()
+        self.assertEqual(content[12:24], b"  2222 #  \r\n")
+        self.js("document.getElementById('editor-done-button').click()")
+        self.browser.key("F4", "F4", 115)
+        self.assertEqual(bytes(self.board()[10:20]).decode(), "  2222 #  ")
+
+
+class Picture(Page):
+    def compare(self, reference_args):
+        width, reference = desktop_picture(*reference_args)
+        canvas = self.canvas()
+        self.assertEqual(self.js("devicePixelRatio"), 1)
+        worst = total = 0
+        for y in range(canvas["height"]):
+            for x in range(canvas["width"]):
+                for channel in range(3):
+                    difference = abs(canvas["data"][(y * canvas["width"] + x) * 4 + channel] -
+                                      reference[(y * width + x) * 3 + channel])
+                    worst = max(worst, difference)
+                    total += difference
+        mean = total / (canvas["width"] * canvas["height"] * 3)
+        # Browsers may decode the JPEG a little differently from libjpeg;
+        # frames and background are exact colours in both.
+        self.assertLessEqual(worst, 8, "a pixel differs by more than 8 from the desktop's")
+        self.assertLessEqual(mean, 0.5, "the picture differs on average by more than 0.5")
+
+    def test_the_canvas_equals_the_desktops_picture(self):
+        self.load()
+        self.assertEqual(self.js("[document.getElementById('board').width, tumblo.view.cssCell]"), [360, 36])
+        self.compare([])
+        keys = ["DOWN", "RIGHT", "RIGHT", "RIGHT", "RIGHT", "SPACE", "LEFT", "SPACE"]
+        self.press(*keys)
+        self.assertFalse(self.js("tumblo.core.selected"))
+        self.compare([KEYS[k][2] for k in keys])
+
+    def test_the_editor_canvas_equals_the_desktops_picture(self):
+        self.load()
+        self.js("document.getElementById('editor-button').click()")
+        self.browser.click(*self.canvas_point(418, 5 * 40 + 18))
+        self.compare(["--editor", 5])
+
+
+class Phone(Page):
+    def test_touch_picks_up_and_swipes_and_all_fits_a_phone(self):
+        self.browser.phone()
+        self.load()
+        fits = self.js("""(() => { const fits = id => { const r = document.getElementById(id).getBoundingClientRect();
+                return r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth; };
+            return ['board', 'undo-button', 'restart-button', 'hint-button', 'levels-button', 'editor-button'].every(fits)
+                && document.scrollingElement.scrollHeight <= innerHeight; })()""")
+        self.assertTrue(fits)
+        self.assertEqual(self.js("tumblo.view.deviceCell % 36"), 0)
+        # The "1" at (5, 7): a tap picks it up, a swipe to the left pushes it.
+        self.browser.touch([self.canvas_point(4 * 36 + 18, 6 * 36 + 18)])
+        self.assertEqual(self.js("[tumblo.core.cursorCol, tumblo.core.cursorRow, tumblo.core.selected]"), [5, 7, True])
+        x, y = self.canvas_point(4 * 36 + 18, 6 * 36 + 18)
+        self.browser.touch([(x, y), (x - 15, y + 2), (x - 40, y + 3)])
+        self.assertEqual(self.js("tumblo.core.pushes"), 1)
+        self.assertEqual(chr(self.board()[10 * 10 + 3]), "1")  # fell to (4, 11)
+        # A tap on the empty cell left of a picked-up stone pushes it too.
+        self.browser.touch([self.canvas_point(5 * 36 + 18, 5 * 36 + 18)])
+        self.assertTrue(self.js("tumblo.core.selected"))
+        self.browser.touch([self.canvas_point(3 * 36 + 18, 5 * 36 + 18)])
+        self.assertEqual(self.js("tumblo.core.pushes"), 2)
+
+
+def main():
+    global SITE, BIN, URL
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    SITE, BIN = sys.argv[1], sys.argv[2]
+    with serve(SITE) as url:
+        URL = url
+        program = unittest.main(argv=[sys.argv[0], "-v", *sys.argv[3:]], exit=False)
+    sys.exit(0 if program.result.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()
