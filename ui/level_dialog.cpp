@@ -45,9 +45,9 @@ class LevelDialog final : public QFileDialog {
     using QFileDialog::QFileDialog;
 
     // Offers the file named in the name field as the list's current row too,
-    // with the keyboard in the list: after a win, Down and Return open the
-    // next level of the series. The folder is listed in the background, so
-    // this is done again once it is.
+    // and the open dialog puts the keyboard in the list: after a win, Down
+    // and Return open the next level of the series. The folder is listed in
+    // the background, so this is done again once it is.
     void offerNamedFile() {
         auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         auto* files = findChild<QFileSystemModel*>();
@@ -70,7 +70,11 @@ class LevelDialog final : public QFileDialog {
                                                                  QItemSelectionModel::Rows);
             if (view->isVisibleTo(this)) {
                 view->scrollTo(offered);
-                view->setFocus();
+                // A name to save under is typed: the save dialog keeps the
+                // keyboard in its name field.
+                if (acceptMode() == AcceptOpen) {
+                    view->setFocus();
+                }
             }
         }
     }
