@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QListView>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace tumblo {
 
@@ -46,6 +49,13 @@ void showLevelPlaces(QFileDialog& dialog, const QList<LevelPlace>& places) {
     if (sidebar == nullptr || sidebar->model() == nullptr) {
         return;
     }
+    // Wide enough for the names in full, which Qt's first width cuts short.
+    int widest = 0;
+    for (const LevelPlace& place : places) {
+        widest = std::max(widest, sidebar->fontMetrics().horizontalAdvance(place.name));
+    }
+    // Room for the icon, the text's margins and the view's frame besides.
+    sidebar->setMinimumWidth(widest + sidebar->iconSize().width() + 48);
     QAbstractItemModel* entries = sidebar->model();
     nameEntries(*entries, places);
     QObject::disconnect(entries, nullptr, &dialog, nullptr);
