@@ -101,6 +101,10 @@ void TAboutBox::buildPanel() {
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setScaledContents(true);
+    ProgramIcon->setAccessibleName(QStringLiteral("Bild: Steine in einem ummauerten Spielfeld"));
+    ProgramIcon->setAccessibleDescription(
+        QStringLiteral("Ein Haufen Steine, drei gleichfarbige lösen sich leuchtend auf, "
+                       "ein Stein fällt hinein."));
     ProgramIcon->move(16, 40);
     // A screen of twice the density gets the picture drawn at twice the size,
     // shown pixel for pixel in the same place.

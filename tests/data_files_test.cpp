@@ -80,23 +80,55 @@ TEST_F(DataFilesTest, InstalledDataLiesBesideTheProgramsFolderThenInTheXdgFolder
     EXPECT_EQ(installedDataDirs(text(programDir) + '/'), expected);
 }
 
-TEST_F(DataFilesTest, OpenDialogStartsAmongLevelFiles) {
-    const QString program = text(programDir) + '/';
-    const QStringList dataDirs{text(data)};
-    EXPECT_EQ(openDialogStart(program, dataDirs), text(data / "levels")) << "the installed pack";
-    EXPECT_EQ(openDialogStart(program, {text(work)}), program) << "no pack anywhere";
+// The player's folders lie in a home of the test's own.
+class LevelFoldersTest : public DataFilesTest {
+  protected:
+    void SetUp() override {
+        DataFilesTest::SetUp();
+        fs::create_directories(home);
+        setenv("HOME", home.c_str(), 1);
+        // No user-dirs.dirs there: the documents folder is HOME/Documents.
+        setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    }
 
-    writeFile(programDir / "eins.rlv", "");
-    EXPECT_EQ(openDialogStart(program, dataDirs), program) << "levels beside the program";
+    const QString program = text(programDir) + '/';
+    const fs::path home = dir.path() / "home";
+    const QString inDocuments = text(home / "Documents" / "Tumblo-Level");
+    const QString inHome = text(home / "Tumblo-Level");
+};
+
+TEST_F(LevelFoldersTest, PlayersOwnFolderIsInTheDocumentsFolderElseInTheHomeFolder) {
+    EXPECT_EQ(playerLevelDir(), inHome) << "no documents folder";
+    fs::create_directories(home / "Documents");
+    EXPECT_EQ(playerLevelDir(), inDocuments);
+
+    fs::create_directories(home / ".config");
+    writeFile(home / ".config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    fs::create_directories(home / "Dokumente");
+    EXPECT_EQ(playerLevelDir(), text(home / "Dokumente" / "Tumblo-Level")) << "named by the user";
 }
 
-TEST_F(DataFilesTest, SaveDialogStartsWhereThePlayerMayWrite) {
-    setenv("XDG_DATA_HOME", (dir.path() / "home").c_str(), 1);
-    const QString program = text(programDir) + '/';
+TEST_F(LevelFoldersTest, InstalledGameNeverOffersItsProgramFolder) {
+    // Writable and holding levels, as the games folder is to root after a save.
+    writeFile(programDir / "eins.rlv", "");
+    ASSERT_FALSE(runsBesideItsData(program));
+    const QStringList dataDirs{text(data)};
+
+    EXPECT_EQ(openDialogStart(program, dataDirs), text(data / "levels")) << "the installed pack";
+    EXPECT_EQ(openDialogStart(program, {text(work)}), text(home)) << "no pack, no own folder";
+    fs::create_directories(home / "Tumblo-Level");
+    EXPECT_EQ(openDialogStart(program, {text(work)}), inHome) << "no pack";
+
+    EXPECT_EQ(saveDialogStart(program), inHome);
+    fs::create_directories(home / "Documents");
+    EXPECT_EQ(saveDialogStart(program), inDocuments);
+}
+
+TEST_F(LevelFoldersTest, CopyBesideItsDataKeepsLevelsInItsOwnFolder) {
+    writeFile(programDir / "stones.jpg", "jpeg");
+    ASSERT_TRUE(runsBesideItsData(program));
+    EXPECT_EQ(openDialogStart(program, {text(data)}), program);
     EXPECT_EQ(saveDialogStart(program), program);
-    // A folder that is not there cannot be written to, whoever runs this.
-    EXPECT_EQ(saveDialogStart(text(dir.path() / "gone") + '/'),
-              text(dir.path() / "home" / "tumblo" / "levels"));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,8 +64,12 @@ class Installed : public testing::Test {
         folder = std::make_unique<TempDirectory>();
         root = folder->path();
         prefix = root / "usr";
+        // A umask that lets the group write, as many desktops set: the
+        // installed modes must not follow it.
+        const mode_t umaskBefore = ::umask(002);
         const ProgramRun install = runProgram(
             {CMAKE_COMMAND, "--install", BuildDir.string(), "--prefix", prefix.string()});
+        ::umask(umaskBefore);
         ASSERT_EQ(install.status, 0) << install.out << install.err;
     }
 
@@ -109,12 +114,39 @@ TEST_F(Installed, EveryFileLiesWhereTheDesktopLooksForIt) {
     EXPECT_EQ(levelFilesBelow(prefix / "share/tumblo/levels"), pack);
 }
 
+TEST_F(Installed, FoldersAndFilesHaveTheirModesWhateverTheUmask) {
+    for (const auto& entry : fs::recursive_directory_iterator(prefix)) {
+        struct stat info {};
+        ASSERT_EQ(::lstat(entry.path().c_str(), &info), 0);
+        const unsigned mode = info.st_mode & 07777;
+        const std::string name = fs::relative(entry.path(), prefix).string();
+        if (S_ISDIR(info.st_mode)) {
+            EXPECT_EQ(mode, 0755u) << name;
+        } else if (S_ISREG(info.st_mode)) {
+            EXPECT_TRUE(mode == 0644u || mode == 0755u) << name << " " << std::oct << mode;
+        }
+    }
+}
+
 TEST_F(Installed, DesktopEntryIsValid) {
     const ProgramRun check =
         runProgram({"desktop-file-validate",
                     (prefix / "share/applications/example.velkor.tumblo.desktop").string()});
     EXPECT_EQ(check.status, 0);
     EXPECT_EQ(check.out + check.err, "");
+}
+
+// A file manager starts the game with a level file, and a dock finds the
+// entry of the running window by its class ("Tumblo 2000", the
+// application's name).
+TEST_F(Installed, DesktopEntryOpensLevelFilesAndNamesTheWindowsClass) {
+    const std::string entry = readFile(prefix / "share/applications/example.velkor.tumblo.desktop");
+    EXPECT_NE(entry.find("\nExec=tumblo %f\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nMimeType=application/x-tumblo-level;\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nStartupWMClass=Tumblo 2000\n"), std::string::npos);
+    const std::string type = readFile(prefix / "share/mime/packages/tumblo.xml");
+    EXPECT_NE(type.find("<mime-type type=\"application/x-tumblo-level\">"), std::string::npos);
+    EXPECT_NE(type.find("<icon name=\"tumblo\"/>"), std::string::npos);
 }
 
 // The id is the maker's domain reversed; "example", a top-level domain

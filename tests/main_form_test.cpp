@@ -81,6 +81,10 @@ class PaintCounter : public QObject {
 class MainFormTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The player's own levels folder goes to a home of the test's own.
+        std::filesystem::create_directories(home());
+        setenv("HOME", home().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home() / ".config").c_str(), 1);
         writeJpeg("stones.jpg", makeTiles());
         for (const char* name : {"sfx01.wav", "sfx02.wav", "sfx03.wav"}) {
             writeWav(name, 200);
@@ -114,6 +118,8 @@ class MainFormTest : public ::testing::Test {
     const QImage& picture() const { return part<PaintBox>("PaintBox1")->picture(); }
 
     QRgb buttonFace() const { return form->palette().color(QPalette::Button).rgb(); }
+
+    std::filesystem::path home() const { return dir.path() / "home"; }
 
     WorkingTempDirectory dir;
     // No installed data unless a test puts some there: the working folder
@@ -507,8 +513,13 @@ TEST_F(MainFormTest, LevelDialogsHaveTheirSettingsAndOfferTheLastName) {
         EXPECT_TRUE(e.dialog->testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_TRUE(e.dialog->testOption(QFileDialog::HideNameFilterDetails));
         EXPECT_FALSE(e.dialog->testOption(QFileDialog::DontConfirmOverwrite));
-        EXPECT_EQ(e.dialog->directory().absolutePath() + '/', form->ProgramDir);
     }
+    // The test runs from the build tree, its data not beside it, as an
+    // installed game does: its own folder is never offered.
+    const QString home = QString::fromStdString(this->home().string());
+    EXPECT_EQ(part<QFileDialog>("OpenDialog1")->directory().absolutePath(), home)
+        << "no pack and no folder of the player's own yet";
+    EXPECT_NE(part<QFileDialog>("SaveDialog1")->directory().absolutePath() + '/', form->ProgramDir);
 
     const QString missing = QString::fromStdString((dir.path() / "gibt-es-nicht.rlv").string());
     dialogs->files = {missing, std::nullopt};
@@ -521,6 +532,36 @@ TEST_F(MainFormTest, LevelDialogsHaveTheirSettingsAndOfferTheLastName) {
     part<QAction>("Levelffnen1")->trigger();
     ASSERT_EQ(dialogs->offeredFiles.size(), 2u);
     EXPECT_EQ(dialogs->offeredFiles[1], QStringList(missing));
+
+    // The player's own folder is made when the save dialog first needs it.
+    dialogs->files = {std::nullopt};
+    EXPECT_FALSE(form->askSaveFileName());
+    EXPECT_TRUE(std::filesystem::is_directory(this->home() / "Tumblo-Level"));
+    EXPECT_EQ(part<QFileDialog>("SaveDialog1")->directory().absolutePath(), home + "/Tumblo-Level");
+}
+
+// A file named on the command line opens as if chosen in the open dialog.
+TEST_F(MainFormTest, FileGivenAtStartOpensAsTheOpenCommandWould) {
+    writeFile("ledge.rlv", LedgeLevel);
+    createForm();
+    form->openFile(QStringLiteral("ledge.rlv"));
+    EXPECT_TRUE(dialogs->offeredFiles.empty()) << "no dialog is shown";
+    EXPECT_EQ(form->State.Board.at(4, 8), '1');
+    EXPECT_EQ(form->State.StartBoard, form->State.Board);
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    const TLevel before = form->State.Board;
+    form->openFile(QStringLiteral("gibt-es-nicht.rlv"));
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, "Konnte Datei nicht öffnen!");
+    EXPECT_EQ(form->State.Board, before);
+
+    // The open dialog offers the file given last, by its full name.
+    dialogs->files = {std::nullopt};
+    part<QAction>("Levelffnen1")->trigger();
+    ASSERT_EQ(dialogs->offeredFiles.size(), 1u);
+    EXPECT_EQ(dialogs->offeredFiles[0],
+              QStringList(QString::fromStdString((dir.path() / "gibt-es-nicht.rlv").string())));
 }
 
 TEST_F(MainFormTest, AGamePlayedByKeysEndsWithTheWinMessage) {

@@ -67,6 +67,21 @@ TEST_F(TumbloLevel, PlayBuiltInTakesVirtualKeyCodes) {
     EXPECT_NE(result.out.find("cursor 5 5\nselected 0\nstones 13\n"), std::string::npos);
 }
 
+TEST_F(TumbloLevel, HelpAndVersionGoToStandardOutput) {
+    const auto help = runLevelTool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.err.empty());
+    for (const char* part : {"tumblo-level show FILE", "solve (FILE | --builtin)",
+                             "Columns count from 1", "rows from 1"}) {
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    }
+
+    const auto version = runLevelTool({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tumblo-level " TUMBLO_VERSION "\n");
+    EXPECT_TRUE(version.err.empty());
+}
+
 TEST_F(TumbloLevel, MistakesExitWithTwoAndOneLineOnStderr) {
     const std::vector<std::vector<std::string>> mistakes = {
         {},
@@ -77,6 +92,8 @@ TEST_F(TumbloLevel, MistakesExitWithTwoAndOneLineOnStderr) {
         {"play", "--builtin", "JUMP"},
         {"play", "--builtin", "65536"},
         {"play", "--builtin", "-1"},
+        {"--help", "show"},
+        {"--versions"},
     };
     for (const auto& args : mistakes) {
         const auto result = runLevelTool(args);

@@ -1,5 +1,7 @@
 #include "ui/data_files.h"
 
+#include "ui/tile_sheet.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -10,10 +12,7 @@ namespace {
 
 constexpr const char* DataFolder = "tumblo";
 constexpr const char* LevelFolder = "levels";
-
-bool holdsLevelFiles(const QString& dir) {
-    return !QDir(dir).entryList({QStringLiteral("*.rlv")}, QDir::Files).isEmpty();
-}
+constexpr const char* PlayerLevelFolder = "Tumblo-Level";
 
 } // namespace
 
@@ -54,21 +53,33 @@ QString installedLevelDir(const QStringList& dataDirs) {
     return {};
 }
 
+bool runsBesideItsData(const QString& programDir) {
+    return QFileInfo(QDir(programDir).filePath(QLatin1String(TileSheetFile))).isFile();
+}
+
+QString playerLevelDir() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString parent = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return QDir(parent).filePath(QLatin1String(PlayerLevelFolder));
+}
+
 QString openDialogStart(const QString& programDir, const QStringList& dataDirs) {
-    if (holdsLevelFiles(programDir)) {
+    if (runsBesideItsData(programDir)) {
         return programDir;
     }
     const QString pack = installedLevelDir(dataDirs);
-    return pack.isEmpty() ? programDir : pack;
+    if (!pack.isEmpty()) {
+        return pack;
+    }
+    const QString own = playerLevelDir();
+    return QFileInfo(own).isDir() ? own : QDir::homePath();
 }
 
 QString saveDialogStart(const QString& programDir) {
-    if (QFileInfo(programDir).isWritable()) {
+    if (runsBesideItsData(programDir) && QFileInfo(programDir).isWritable()) {
         return programDir;
     }
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QLatin1Char('/') + QLatin1String(DataFolder) + QLatin1Char('/') +
-           QLatin1String(LevelFolder);
+    return playerLevelDir();
 }
 
 } // namespace tumblo

@@ -24,14 +24,24 @@ QString locateDataFile(const QString& name, const QStringList& dataDirs);
 // empty text when there is none.
 QString installedLevelDir(const QStringList& dataDirs);
 
-// Where the open dialog starts: the program's folder when level files lie
-// there (the player's own, kept beside the game), else the installed level
-// pack, else the program's folder after all.
+// Whether this is a copy of the game kept in a folder of its own, with its
+// tile sheet beside the executable. Such a copy keeps the player's levels
+// beside itself; an installed game never offers its program folder.
+bool runsBesideItsData(const QString& programDir);
+
+// The player's own levels folder: "Tumblo-Level" in the documents folder,
+// or in the home folder when there is no documents folder. It is made only
+// when a level is first saved.
+QString playerLevelDir();
+
+// Where the open dialog starts: a copy beside its data starts in its own
+// folder; an installed game in its level pack, else in the player's levels
+// folder when it is there, else in the home folder.
 QString openDialogStart(const QString& programDir, const QStringList& dataDirs);
 
-// Where the save dialog starts: the program's folder when the player may
-// write there, else the levels folder in the player's own data folder
-// (which the caller creates before the dialog is shown).
+// Where the save dialog starts: a copy beside its data starts in its own
+// folder when the player may write there; everything else in the player's
+// levels folder (which the caller creates before the dialog is shown).
 QString saveDialogStart(const QString& programDir);
 
 } // namespace tumblo

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeView>
@@ -43,7 +44,47 @@ class LevelDialog final : public QFileDialog {
   public:
     using QFileDialog::QFileDialog;
 
+    // Offers the file named in the name field as the list's current row too,
+    // and the open dialog puts the keyboard in the list: after a win, Down
+    // and Return open the next level of the series. The folder is listed in
+    // the background, so this is done again once it is.
+    void offerNamedFile() {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* files = findChild<QFileSystemModel*>();
+        if (name == nullptr || files == nullptr || name->text().isEmpty()) {
+            return;
+        }
+        QModelIndex offered = files->index(directory().filePath(name->text()));
+        if (!offered.isValid()) {
+            return;
+        }
+        if (proxyModel() != nullptr) {
+            offered = proxyModel()->mapFromSource(offered);
+        }
+        for (const char* viewName : {"listView", "treeView"}) {
+            auto* view = findChild<QAbstractItemView*>(QLatin1String(viewName));
+            if (view == nullptr || view->selectionModel() == nullptr) {
+                continue;
+            }
+            view->selectionModel()->setCurrentIndex(offered, QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
+            if (view->isVisibleTo(this)) {
+                view->scrollTo(offered);
+                // A name to save under is typed: the save dialog keeps the
+                // keyboard in its name field.
+                if (acceptMode() == AcceptOpen) {
+                    view->setFocus();
+                }
+            }
+        }
+    }
+
   protected:
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        offerNamedFile();
+    }
+
     void accept() override {
         auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (name != nullptr && !name->text().isEmpty()) {
@@ -62,6 +103,14 @@ class LevelDialog final : public QFileDialog {
 
 QFileDialog* makeLevelDialog(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode) {
     auto* dialog = new LevelDialog(parent, title);
+    if (auto* files = dialog->findChild<QFileSystemModel*>()) {
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, dialog,
+                         [dialog](const QString& folder) {
+                             if (dialog->isVisible() && folder == dialog->directory().path()) {
+                                 dialog->offerNamedFile();
+                             }
+                         });
+    }
     dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(QFileDialog::AnyFile);

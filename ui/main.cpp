@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QIcon>
 
+#include <algorithm>
+
 namespace {
 
 QIcon programIcon() {
@@ -37,5 +39,14 @@ int main(int argc, char** argv) {
     tumblo::TAboutBox aboutBox;
     form.setAboutBox(&aboutBox);
     form.show();
+    // A level file named on the command line (a file manager's "open with")
+    // is opened once the window is up, so an error box stands over it.
+    const QStringList arguments = QCoreApplication::arguments();
+    const auto given = std::find_if(arguments.cbegin() + 1, arguments.cend(),
+                                    [](const QString& arg) { return !arg.startsWith('-'); });
+    if (given != arguments.cend()) {
+        QMetaObject::invokeMethod(
+            &form, [&form, path = *given] { form.openFile(path); }, Qt::QueuedConnection);
+    }
     return QApplication::exec();
 }

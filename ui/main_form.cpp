@@ -3,9 +3,11 @@
 #include "editor/editor.h"
 #include "game/level_commands.h"
 #include "game/moves.h"
+#include "ui/board_description.h"
 #include "ui/board_picture.h"
 #include "ui/data_files.h"
 #include "ui/key_codes.h"
+#include "ui/level_places.h"
 #include "ui/program_dir.h"
 #include "ui/tile_sheet.h"
 
@@ -60,6 +62,8 @@ void TMainForm::FormCreate(const std::optional<QStringList>& givenDataDirs) {
     OpenDialog1->setDirectory(openDialogStart(ProgramDir, dataDirs));
     saveStart_ = saveDialogStart(ProgramDir);
     SaveDialog1->setDirectory(saveStart_);
+    levelPlaces_ = {{installedLevelDir(dataDirs), QStringLiteral("Level-Paket")},
+                    {playerLevelDir(), QStringLiteral("Tumblo-Level")}};
     State.StartBoard = DefaultLevel;
     State.Board = State.StartBoard;
     State.resetCursor();
@@ -109,6 +113,9 @@ void TMainForm::drawlevel(const TLevel& level) {
         Timer1->start();
     }
     PaintBox1->present(picture_);
+    PaintBox1->describe(State.EditorMode ? QStringLiteral("Spielfeld und Palette")
+                                         : QStringLiteral("Spielfeld"),
+                        describeBoard(State, level));
 }
 
 void TMainForm::playEffect(Effect effect) {
@@ -122,6 +129,8 @@ void TMainForm::showMessage(std::string_view text, std::string_view caption, Mes
 }
 
 std::optional<std::string> TMainForm::askFileName(QFileDialog& dialog, QString& chosenLast) {
+    // The player's own folder may have been made since the last time.
+    showLevelPlaces(dialog, levelPlaces_);
     if (!chosenLast.isEmpty()) {
         dialog.selectFile(chosenLast);
     }
@@ -133,7 +142,17 @@ std::optional<std::string> TMainForm::askFileName(QFileDialog& dialog, QString& 
     return QFile::encodeName(*chosen).toStdString();
 }
 
+void TMainForm::openFile(const QString& path) {
+    givenFileName_ = QFileInfo(path).absoluteFilePath();
+    Levelffnen1Click();
+}
+
 std::optional<std::string> TMainForm::askOpenFileName() {
+    if (givenFileName_) {
+        // Chosen as if in the dialog, which offers it the next time.
+        openFileName_ = *std::exchange(givenFileName_, std::nullopt);
+        return QFile::encodeName(openFileName_).toStdString();
+    }
     return askFileName(*OpenDialog1, openFileName_);
 }
 

@@ -3,6 +3,7 @@
 #include "game/game_host.h"
 #include "game/game_state.h"
 #include "ui/form_dialogs.h"
+#include "ui/level_places.h"
 #include "ui/paint_box.h"
 #include "ui/sound_effects.h"
 
@@ -41,6 +42,10 @@ class TMainForm : public QMainWindow, public GameHost {
 
     // The box "&Über das Programm..." shows; the caller keeps it alive.
     void setAboutBox(QDialog* box) { aboutBox_ = box; }
+
+    // Opens the level file at `path` as the open command does with a file
+    // chosen in its dialog (a file named on the command line).
+    void openFile(const QString& path);
 
     // Composes the picture of `level` and shows it at once.
     virtual void drawlevel(const TLevel& level);
@@ -112,13 +117,15 @@ class TMainForm : public QMainWindow, public GameHost {
     void sessionEnding(QSessionManager& manager);
     std::optional<std::string> askFileName(QFileDialog& dialog, QString& chosenLast);
 
-    QImage picture_;     // the last picture drawlevel composed
-    QImage doubleTiles_; // 72-pixel tiles for screens of twice the density
-    QString saveStart_;  // where the save dialog first opens
+    QImage picture_;                // the last picture drawlevel composed
+    QImage doubleTiles_;            // 72-pixel tiles for screens of twice the density
+    QString saveStart_;             // where the save dialog first opens
+    QList<LevelPlace> levelPlaces_; // listed in the dialogs' sidebars
     std::unique_ptr<FormDialogs> dialogs_;
     QDialog* aboutBox_ = nullptr;
     QString openFileName_;
     QString saveFileName_;
+    std::optional<QString> givenFileName_; // answers the next open dialog
     bool sessionAgreed_ = false;
     bool centred_ = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/paint_box.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,10 +8,37 @@
 
 namespace tumblo {
 
+namespace {
+
+// A screen reader meets the drawing area as a picture; its name and
+// description come from the window, which knows what it shows.
+QAccessibleInterface* accessibleBox(const QString&, QObject* object) {
+    if (auto* box = dynamic_cast<PaintBox*>(object)) {
+        return new QAccessibleWidget(box, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     // Every pixel comes from the picture: nothing to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    [[maybe_unused]] static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleBox);
+        return true;
+    }();
+}
+
+void PaintBox::describe(const QString& name, const QString& description) {
+    // Each change, and only a change, tells a listening screen reader.
+    if (accessibleName() != name) {
+        setAccessibleName(name);
+    }
+    if (accessibleDescription() != description) {
+        setAccessibleDescription(description);
+    }
 }
 
 void PaintBox::present(const QImage& picture) {

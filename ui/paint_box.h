@@ -20,6 +20,9 @@ class PaintBox : public QWidget {
     void present(const QImage& picture);
     const QImage& picture() const { return picture_ != nullptr ? *picture_ : empty_; }
 
+    // What a screen reader says of the box; draws nothing.
+    void describe(const QString& name, const QString& description);
+
     std::function<void()> onPaint;
     std::function<void(QPoint)> onMouseDown;
 

@@ -1,5 +1,7 @@
 #include "tools/make-assets/glyphs.h"
 
+#include "tools/make-assets/straight_alpha.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -74,7 +76,7 @@ QImage glyphStrip(const std::function<void(QPainter&)>& paint, int scale) {
         painter.scale(scale, scale);
         paint(painter);
     }
-    strip = strip.convertToFormat(QImage::Format_ARGB32);
+    strip = straightAlpha(strip);
     greyCopy(strip);
     return strip;
 }

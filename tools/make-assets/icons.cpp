@@ -1,6 +1,7 @@
 #include "tools/make-assets/icons.h"
 
 #include "tools/make-assets/stone_painter.h"
+#include "tools/make-assets/straight_alpha.h"
 
 #include <QPainter>
 
@@ -32,7 +33,7 @@ QImage programIcon(int size) {
     paintStone(painter, QRectF(s, s, s, s), 2, detail);       // blue, bottom right
     paintStone(painter, QRectF(s / 2.0, 0, s, s), 4, detail); // yellow on top
     painter.end();
-    return icon.convertToFormat(QImage::Format_ARGB32);
+    return straightAlpha(icon);
 }
 
 } // namespace assets

@@ -1,0 +1,55 @@
+#include "ui/board_description.h"
+
+#include <array>
+
+namespace tumblo {
+
+namespace {
+
+// The stones "1" to "8", in the colours of the tile sheet.
+constexpr std::array<const char*, 8> StoneNames{
+    "roter Stein",     "blauer Stein",         "grüner Stein",   "gelber Stein",
+    "violetter Stein", "orangefarbener Stein", "türkiser Stein", "rosa Stein",
+};
+
+QString stonesLeft(int count) {
+    if (count == 0) {
+        return QStringLiteral("Kein Stein übrig.");
+    }
+    if (count == 1) {
+        return QStringLiteral("1 Stein übrig.");
+    }
+    return QStringLiteral("%1 Steine übrig.").arg(count);
+}
+
+} // namespace
+
+QString cellName(CellCode code) {
+    const int tile = tileIndex(code);
+    if (tile == 0) {
+        return QStringLiteral("Mauer");
+    }
+    if (tile == 1) {
+        return QStringLiteral("leer");
+    }
+    return QString::fromUtf8(StoneNames[static_cast<std::size_t>(tile - 2)]);
+}
+
+QString describeBoard(const GameState& state, const TLevel& shown) {
+    QString text =
+        QStringLiteral("Spalte %1, Zeile %2: ").arg(state.CursorCol).arg(state.CursorRow);
+    const bool onBoard = state.CursorCol >= 1 && state.CursorCol <= Columns &&
+                         state.CursorRow >= 1 && state.CursorRow <= Rows;
+    text += onBoard ? cellName(shown.at(state.CursorCol, state.CursorRow))
+                    : QStringLiteral("außerhalb");
+    text += state.Selected ? QStringLiteral(". Stein aufgenommen. ")
+                           : QStringLiteral(". Kein Stein aufgenommen. ");
+    text += stonesLeft(countStones(shown));
+    if (state.EditorMode) {
+        text +=
+            QStringLiteral(" Editor: %1 gewählt.").arg(cellName(codeOfTile(state.PaletteIndex)));
+    }
+    return text;
+}
+
+} // namespace tumblo
