@@ -182,8 +182,8 @@ class Progress(Page):
         self.assertEqual(self.js("tumblo.level.number"), 3)
         self.js("document.getElementById('levels-button').click()")
         solved = self.js("Array.from(document.querySelectorAll('#level-list li.solved')).map(li => li.dataset.level)")
-        self.assertEqual(solved, ["1-anfaenger/001-erste-schritte.rlv", "1-anfaenger/003-unterm-dach.rlv"])
-        best = self.js("document.querySelector('li[data-level=\"1-anfaenger/003-unterm-dach.rlv\"] .par').textContent")
+        self.assertEqual(solved, ["erste-schritte", "unterm-dach"])
+        best = self.js("document.querySelector('li[data-level=\"unterm-dach\"] .par').textContent")
         self.assertEqual(best, "Par 2 · Bestwert 2")
         self.assertFalse(self.visible("storage-note"))
 
