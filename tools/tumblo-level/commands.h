@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solver/search_memory.h"
 #include "solver/solver.h"
 
 #include <cstddef>
@@ -10,9 +11,11 @@
 namespace tumblo {
 
 // Runs `tumblo-level` with its arguments (the program name left out) and
-// returns the exit status: 0 done, 2 a usage or file error. Without
-// --max-states, `solve` keeps as many states as fit in `searchBytes`.
+// returns the exit status: 0 done, 2 a usage or file error, 3 a search
+// that reached its limit. Without --max-states, `solve` keeps as many states
+// as fit in `searchBytes`; running out of memory before that ends the search
+// at its limit as well.
 int runTumbloLevel(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err,
-                   std::size_t searchBytes = DefaultSearchBytes);
+                   std::size_t searchBytes = defaultSearchBytes());
 
 } // namespace tumblo
