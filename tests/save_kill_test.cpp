@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,24 +89,101 @@ class KillFolder {
     fs::path path_;
 };
 
+// Whether `now` is the new level: itself, or, while a longer old file is
+// not yet cut, followed by the old file's tail; the game reads the first
+// twelve lines, the new level, from that.
+bool isNewLevel(const std::string& now, const std::string& old, const std::string& level) {
+    return now == level || (now.size() == old.size() && now.rfind(level, 0) == 0 &&
+                            now.compare(level.size(), std::string::npos, old, level.size()) == 0);
+}
+
 struct KillCase {
     const char* what;
-    // The old file's bytes: shorter, as long as or longer than a level file.
+    // The old file's bytes: shorter or longer than a level file.
     std::string old;
     bool hardLinked;
 };
 
+const KillCase killCases[] = {
+    {"replaced by rename, shorter old file", std::string(100, '#'), false},
+    {"written in place, shorter old file", std::string(100, '#'), true},
+    {"written in place, longer old file", std::string(500, '#'), true},
+};
+
+// A save that stops before its system call number `stop` (from 1), as a
+// kill there would leave it; false when the save made fewer calls and
+// ended by itself.
+bool saveStoppedAt(const std::string& path, int stop) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+            ::_exit(2);
+        }
+        ::raise(SIGSTOP);
+        ::_exit(saveLevelFile(path, DefaultLevel).error ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFSTOPPED(status)) {
+        ADD_FAILURE() << "cannot follow the saving process";
+        return false;
+    }
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    int entries = 0;
+    for (;;) {
+        ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        ::waitpid(child, &status, 0);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            return false;
+        }
+        __ptrace_syscall_info call{};
+        if (WIFSTOPPED(status) && WSTOPSIG(status) == (SIGTRAP | 0x80) &&
+            ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) > 0 &&
+            call.op == PTRACE_SYSCALL_INFO_ENTRY && ++entries == stop) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return true;
+        }
+    }
+}
+
 } // namespace
 
+// The file changes only through system calls: a save stopped before each
+// of them in turn meets every state a kill can leave.
+TEST(KilledSave, BeforeAnyOfItsSystemCallsLeavesTheOldFileOrTheNewOne) {
+    const std::string level = bytesOf(DefaultLevel);
+    for (const KillCase& c : killCases) {
+        SCOPED_TRACE(c.what);
+        const KillFolder dir;
+        const std::string chosen = dir.file("chosen.rlv");
+        if (c.hardLinked) {
+            writeFile(dir.file("other-name.rlv"), "");
+            fs::create_hard_link(dir.file("other-name.rlv"), chosen);
+        }
+        int stop = 1;
+        for (;; ++stop) {
+            writeFile(chosen, c.old);
+            if (!saveStoppedAt(chosen, stop)) {
+                break;
+            }
+            const std::string now = readFile(chosen);
+            ASSERT_TRUE(now == c.old || isNewLevel(now, c.old, level))
+                << "stopped before system call " << stop << ": " << now.size() << " bytes";
+        }
+        EXPECT_EQ(readFile(chosen), level) << "the save ran to its end";
+        EXPECT_GT(stop, 5);
+        // And removed what the stopped ones left behind.
+        EXPECT_EQ(temporaries(dir.path()), std::vector<std::string>{});
+    }
+}
+
+// Kills at random moments, timed by how long a save takes here.
 TEST(KilledSave, LeavesTheOldFileOrTheNewOneAndNoTemporaryFile) {
-    const KillCase cases[] = {
-        {"replaced by rename, shorter old file", std::string(100, '#'), false},
-        {"written in place, shorter old file", std::string(100, '#'), true},
-        {"written in place, longer old file", std::string(500, '#'), true},
-    };
     const std::string level = bytesOf(DefaultLevel);
     std::mt19937 random(20261215);
-    for (const KillCase& c : cases) {
+    for (const KillCase& c : killCases) {
         SCOPED_TRACE(c.what);
         const KillFolder dir;
         const std::string chosen = dir.file("chosen.rlv");
