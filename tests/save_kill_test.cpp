@@ -110,6 +110,17 @@ const KillCase killCases[] = {
     {"written in place, longer old file", std::string(500, '#'), true},
 };
 
+// Whether this process may follow its children (a sandbox may forbid it).
+bool mayTraceChildren() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // A save that stops before its system call number `stop` (from 1), as a
 // kill there would leave it; false when the save made fewer calls and
 // ended by itself.
@@ -153,6 +164,9 @@ bool saveStoppedAt(const std::string& path, int stop) {
 // The file changes only through system calls: a save stopped before each
 // of them in turn meets every state a kill can leave.
 TEST(KilledSave, BeforeAnyOfItsSystemCallsLeavesTheOldFileOrTheNewOne) {
+    if (!mayTraceChildren()) {
+        GTEST_SKIP() << "following a child process is not allowed here";
+    }
     const std::string level = bytesOf(DefaultLevel);
     for (const KillCase& c : killCases) {
         SCOPED_TRACE(c.what);
