@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 
 namespace tumblo {
 
@@ -49,15 +50,20 @@ class Search {
         open_.add(id, store_.bound(id), 0);
 
         FastBoard board;
-        while (const auto next = open_.pop(bestPushes_)) {
-            if (store_.depth(next->id) != next->depth ||
-                next->depth + store_.bound(next->id) != next->promise) {
-                continue; // opened again since on a shorter way
+        // Memory that runs out before the state limit is a limit as well.
+        try {
+            while (const auto next = open_.pop(bestPushes_)) {
+                if (store_.depth(next->id) != next->depth ||
+                    next->depth + store_.bound(next->id) != next->promise) {
+                    continue; // opened again since on a shorter way
+                }
+                const int stones = packing_.unpack(store_.board(next->id), board);
+                if (!expand(next->id, board, stones)) {
+                    return finish(SolveStatus::limitReached);
+                }
             }
-            const int stones = packing_.unpack(store_.board(next->id), board);
-            if (!expand(next->id, board, stones)) {
-                return finish(SolveStatus::limitReached);
-            }
+        } catch (const std::bad_alloc&) {
+            return finish(SolveStatus::limitReached);
         }
         if (bestPushes_ == INT_MAX) {
             return finish(SolveStatus::unsolvable);
@@ -211,7 +217,13 @@ SolveResult solve(const TLevel& opened, const SolveLimits& limits) {
         cleared.status = SolveStatus::solved;
         return cleared;
     }
-    return Search(start, limits).run();
+    try {
+        return Search(start, limits).run();
+    } catch (const std::bad_alloc&) {
+        SolveResult full;
+        full.status = SolveStatus::limitReached;
+        return full;
+    }
 }
 
 } // namespace tumblo

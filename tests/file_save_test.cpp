@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <acl/libacl.h>
+#include <sys/acl.h>
+#include <sys/xattr.h>
+
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/mount.h>
@@ -35,6 +39,8 @@ namespace {
 // behaviour (the tests run as root in CI).
 constexpr uid_t Nobody = 65534;
 constexpr gid_t NoGroup = 65534;
+// Another user, who need not exist: only the number is written.
+constexpr uid_t Stranger = 4242;
 
 bool runningAsRoot() {
     return ::geteuid() == 0;
@@ -118,7 +124,7 @@ class SaveTargets : public ::testing::Test {
         tmpfs_.reset();
         // Folders made unwritable for a case must be writable to go.
         for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
-            if (entry.is_directory() && !entry.is_symlink()) {
+            if (!entry.is_symlink() && entry.is_directory()) {
                 fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
             }
         }
@@ -336,4 +342,167 @@ TEST_F(SaveTargets, ReadOnlyFileSystemIsNamed) {
     EXPECT_EQ(message(saveInChild(at("fs/chosen.rlv"), Saver::asRun, {})),
               "Konnte Datei nicht speichern!\nDas Dateisystem ist schreibgeschützt.");
     EXPECT_EQ(read("fs/chosen.rlv"), "old");
+}
+
+namespace {
+
+// Whether the kernel protects links in sticky shared folders
+// (fs.protected_symlinks): where it does not, it follows every link, and so
+// does the save.
+bool kernelProtectsLinks() {
+    std::ifstream setting("/proc/sys/fs/protected_symlinks");
+    int value = 0;
+    return setting >> value && value == 1;
+}
+
+struct PlantedLink {
+    const char* what;
+    // Whose link it is and whether its folder is sticky.
+    enum Owner { stranger, player, folderOwner } owner;
+    bool sticky;
+    bool dangling;
+    Saver saver;
+    // Whether the kernel refuses to follow it, where it protects links.
+    bool refused;
+};
+
+constexpr PlantedLink PlantedLinks[] = {
+    {"a stranger's link in a sticky folder", PlantedLink::stranger, true, false, Saver::player,
+     true},
+    {"a stranger's dangling link in a sticky folder", PlantedLink::stranger, true, true,
+     Saver::player, true},
+    {"a stranger's link in a sticky folder, saved by root", PlantedLink::stranger, true, false,
+     Saver::asRun, true},
+    {"the player's own link in a sticky folder", PlantedLink::player, true, false, Saver::player,
+     false},
+    {"the folder owner's link in a sticky folder", PlantedLink::folderOwner, true, false,
+     Saver::player, false},
+    {"a stranger's link in a folder that is not sticky", PlantedLink::stranger, false, false,
+     Saver::player, false},
+    {"a stranger's dangling link in a folder that is not sticky", PlantedLink::stranger, false,
+     true, Saver::player, false},
+};
+
+} // namespace
+
+// A link under the name the player types, planted by someone else in a
+// shared folder like /tmp, is followed only where the kernel itself would
+// follow it: elsewhere a save through it would replace any file the player
+// may write.
+TEST_F(SaveTargets, LinksInSharedFoldersAreFollowedOnlyAsTheKernelWould) {
+    if (!runningAsRoot()) {
+        GTEST_SKIP() << "planting a link as another user needs root";
+    }
+    const bool protectedLinks = kernelProtectsLinks();
+    int number = 0;
+    for (const PlantedLink& link : PlantedLinks) {
+        SCOPED_TRACE(link.what);
+        const std::string folder = "shared" + std::to_string(++number);
+        fs::create_directory(at(folder));
+        ::chmod(at(folder).c_str(), link.sticky ? 01777 : 0777);
+        // The player's file, which the link names.
+        const std::string target = folder + "-target.rlv";
+        if (!link.dangling) {
+            write(target, "old");
+            giveToPlayer(target);
+        }
+        const std::string chosen = folder + "/chosen.rlv";
+        fs::create_symlink(at(target), at(chosen));
+        const uid_t owner = link.owner == PlantedLink::stranger ? Stranger
+                            : link.owner == PlantedLink::player ? Nobody
+                                                                : ::geteuid();
+        ASSERT_EQ(::lchown(at(chosen).c_str(), owner, owner), 0);
+
+        const bool refused = link.refused && protectedLinks;
+        EXPECT_EQ(message(saveInChild(at(chosen), link.saver, {})), refused ? NoPermission : "");
+        if (refused) {
+            EXPECT_EQ(fs::exists(at(target)), !link.dangling);
+            if (!link.dangling) {
+                EXPECT_EQ(read(target), "old");
+            }
+        } else {
+            EXPECT_EQ(read(target), savedBytes());
+        }
+        EXPECT_TRUE(fs::is_symlink(at(chosen)));
+        EXPECT_EQ(contents(folder), (std::vector<std::string>{"chosen.rlv"}));
+    }
+}
+
+namespace {
+
+std::string attribute(const fs::path& path, const char* name) {
+    std::array<char, 256> value{};
+    const ssize_t length = ::getxattr(path.c_str(), name, value.data(), value.size());
+    return length < 0 ? std::string("(none)") : std::string(value.data(), length);
+}
+
+// The file's access control list, numbers for names.
+std::string accessList(const fs::path& path) {
+    acl_t acl = ::acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    if (acl == nullptr) {
+        return "(none)";
+    }
+    char* text = ::acl_to_any_text(acl, nullptr, ',', TEXT_NUMERIC_IDS);
+    std::string result = text != nullptr ? text : "(none)";
+    ::acl_free(text);
+    ::acl_free(acl);
+    return result;
+}
+
+} // namespace
+
+// A replaced file keeps what was noted on it and who else may write it,
+// whoever saves; an attribute that cannot be copied does not fail the save.
+TEST_F(SaveTargets, ExtendedAttributesAndAccessListStay) {
+    const std::string strangerMayWrite =
+
+        "user::rw-,user:" + std::to_string(Stranger) + ":rw-,group::r--,mask::rw-,other::r--";
+    struct Case {
+        const char* what;
+        Saver saver;
+        bool accessList;
+        bool attributes;
+    };
+    const Case cases[] = {
+        {"attributes and an access list, saved as run", Saver::asRun, true, true},
+        {"attributes and an access list, saved by the player", Saver::player, true, true},
+        {"attributes only", Saver::player, false, true},
+        {"an access list only", Saver::player, true, false},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "chosen" + std::to_string(++number) + ".rlv";
+        write(name, "old");
+        giveToPlayer(name);
+        if (c.attributes &&
+            (::setxattr(at(name).c_str(), "user.tumblo.author", "Anna", 4, 0) != 0 ||
+             ::setxattr(at(name).c_str(), "user.tumblo.series", "Meister", 7, 0) != 0)) {
+            GTEST_SKIP() << "this file system keeps no user attributes";
+        }
+        if (c.accessList) {
+            acl_t acl = ::acl_from_text(strangerMayWrite.c_str());
+            ASSERT_NE(acl, nullptr);
+            const int set = ::acl_set_file(at(name).c_str(), ACL_TYPE_ACCESS, acl);
+            ::acl_free(acl);
+            if (set != 0) {
+                GTEST_SKIP() << "this file system keeps no access lists";
+            }
+        }
+        const ino_t inode = info(name).st_ino;
+        const std::string listBefore = accessList(at(name));
+        const mode_t modeBefore = info(name).st_mode;
+
+        EXPECT_EQ(message(saveInChild(at(name), c.saver, {})), "");
+        EXPECT_EQ(read(name), savedBytes());
+        // Replaced by rename, not written in place.
+        EXPECT_NE(info(name).st_ino, inode);
+        EXPECT_EQ(info(name).st_mode, modeBefore);
+        EXPECT_EQ(accessList(at(name)), listBefore);
+        if (c.accessList) {
+            EXPECT_EQ(accessList(at(name)), strangerMayWrite);
+        }
+        EXPECT_EQ(attribute(at(name), "user.tumblo.author"), c.attributes ? "Anna" : "(none)");
+        EXPECT_EQ(attribute(at(name), "user.tumblo.series"), c.attributes ? "Meister" : "(none)");
+    }
 }

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -355,6 +357,42 @@ TEST(SolveDefaultLimit, StopsThereWithAClearMessage) {
     EXPECT_EQ(out.str(), "search limit reached after " + states + " states\n");
     EXPECT_EQ(err.str(), "tumblo-level: the search stopped at its default limit of " + states +
                              " states (1 MB of memory); --max-states N sets another\n");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool AddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool AddressSanitizer = false;
+#endif
+
+// A search under an address-space limit far below its usual budget: the
+// default budget shrinks to fit, and a limit asked for that does not fit
+// ends when memory runs out; both say "search limit" and exit with 3
+// instead of aborting.
+TEST(SolveUnderAMemoryLimit, EndsAtTheSearchLimit) {
+    if (AddressSanitizer) {
+        GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space";
+    }
+    struct Case {
+        std::vector<std::string> args;
+        std::size_t megabytes;
+    };
+    // The built-in level's search takes about 30 MB when it may.
+    const Case cases[] = {
+        {{"solve", "--builtin"}, 12},
+        {{"solve", "--builtin"}, 20},
+        {{"solve", "--builtin", "--max-states", "100000000"}, 12},
+        {{"solve", "--builtin", "--max-states", "100000000"}, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.args.back() << " in " << c.megabytes << " MB");
+        const test::ProgramRun run = test::runLevelToolWithin(c.megabytes << 20, c.args);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_EQ(run.out.rfind("search limit reached after ", 0), 0U) << run.out;
+        EXPECT_NE(run.err.find("--max-states N sets"), std::string::npos) << run.err;
+    }
 }
 
 } // namespace

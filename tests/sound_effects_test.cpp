@@ -140,8 +140,10 @@ TEST_F(SoundEffectsTest, RealDriversWithoutSoundCardSayNothing) {
     EXPECT_EQ(captured.text(), "");
 }
 
-// A WAV header for 8-bit mono samples at `rate` and `samples` of silence.
-std::string lowRateWav(std::uint32_t rate, std::uint32_t samples) {
+// A WAV of `frames` of silence at `rate`, 8-bit mono or 16-bit stereo.
+std::string silentWav(std::uint32_t rate, std::uint32_t frames, bool stereo16 = false) {
+    const std::uint32_t frameBytes = stereo16 ? 4 : 1;
+    const std::uint32_t samples = frames * frameBytes;
     std::string wav;
     const auto put = [&wav](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) {
@@ -153,14 +155,14 @@ std::string lowRateWav(std::uint32_t rate, std::uint32_t samples) {
     wav += "WAVEfmt ";
     put(16, 4);
     put(1, 2); // PCM
-    put(1, 2); // mono
+    put(stereo16 ? 2 : 1, 2);
     put(rate, 4);
-    put(rate, 4); // bytes per second
-    put(1, 2);    // bytes per frame
-    put(8, 2);    // bits per sample
+    put(rate * frameBytes, 4); // bytes per second
+    put(frameBytes, 2);
+    put(stereo16 ? 16 : 8, 2); // bits per sample
     wav += "data";
     put(samples, 4);
-    wav += std::string(samples, static_cast<char>(128));
+    wav += std::string(samples, static_cast<char>(stereo16 ? 0 : 128));
     return wav;
 }
 
@@ -179,9 +181,15 @@ TEST_F(SoundEffectsTest, OutsideFilesLeaveOnlyTheirEffectSilent) {
         {"1 GB, sparse", [] { makeSparseFile("sfx02.wav", 1ULL << 30); }, false},
         {"not a WAV", [] { writeFile("sfx02.wav", "OggS and more"); }, false},
         // 100 kB of 100 Hz sound would take 176 MB at the mixer's rate.
-        {"a WAV of a very low rate", [] { writeFile("sfx02.wav", lowRateWav(100, 100000)); },
+        {"a WAV of a very low rate", [] { writeFile("sfx02.wav", silentWav(100, 100000)); }, false},
+        {"a WAV of a low but real rate", [] { writeFile("sfx02.wav", silentWav(8000, 8000)); },
+         true},
+        // Longer than any effect: 95 s, and 11 s.
+        {"8 MiB of CD-like sound at 22,050 Hz",
+         [] { writeFile("sfx02.wav", silentWav(22050, (8 << 20) / 4 - 11, true)); }, false},
+        {"11 s at 22,050 Hz", [] { writeFile("sfx02.wav", silentWav(22050, 11 * 22050, true)); },
          false},
-        {"a WAV of a low but real rate", [] { writeFile("sfx02.wav", lowRateWav(8000, 8000)); },
+        {"9 s at 22,050 Hz", [] { writeFile("sfx02.wav", silentWav(22050, 9 * 22050, true)); },
          true},
         {"a link to a WAV",
          [] {

@@ -1,6 +1,7 @@
 #include "ui/level_dialog.h"
 
 #include "ui/file_details_model.h"
+#include "ui/name_only_icon_provider.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -117,6 +118,7 @@ QFileDialog* makeLevelDialog(QWidget* parent, const QString& title, QFileDialog:
     dialog->setNameFilter(QStringLiteral("Level-Dateien (.rlv) (*.rlv)"));
     dialog->setDefaultSuffix(QStringLiteral("rlv"));
     dialog->setProxyModel(new FileDetailsModel(dialog));
+    useNameOnlyIcons(*dialog);
     widenDetailColumns(*dialog);
     // The completion list of the file name is a window of its own; left open
     // after Return it would stay over the board and take the keys.

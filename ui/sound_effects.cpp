@@ -22,12 +22,13 @@ void discardLogMessage(void*, int, SDL_LogPriority, const char*) {}
 // Short buffers, so an effect starts right with its key.
 constexpr int ChunkSamples = 512;
 
-// A larger file is refused unread; our effects take a few kilobytes.
-constexpr std::size_t MaxSoundFileSize = 8 * 1024 * 1024;
-// What an effect may take once converted to the mixer's rate and format: a
-// little over three minutes of CD sound. A short file of a very low rate
-// would otherwise grow without bound.
-constexpr double MaxMixedBytes = 32.0 * 1024 * 1024;
+// The game's effects last a few seconds; a sound longer than MaxSeconds,
+// or taking more than MaxMixedBytes once converted to the mixer's rate and
+// format, is not loaded, so hostile sounds cannot take much memory. A larger
+// file is refused unread.
+constexpr double MaxSeconds = 10.0;
+constexpr double MaxMixedBytes = 4.0 * 1024 * 1024;
+constexpr std::size_t MaxSoundFileSize = 4 * 1024 * 1024;
 
 bool isWave(std::string_view bytes) {
     return bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE";
@@ -41,7 +42,8 @@ double frameBytes(SDL_AudioFormat format, int channels) {
     return SDL_AUDIO_BITSIZE(format) / 8.0 * channels;
 }
 
-// Whether the sound, converted for the mixer, stays within MaxMixedBytes.
+// Whether the sound lasts at most MaxSeconds and, converted for the mixer,
+// stays within MaxMixedBytes.
 bool fitsTheMixer(const std::string& bytes) {
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
@@ -57,8 +59,8 @@ bool fitsTheMixer(const std::string& bytes) {
         return false;
     }
     const double frames = length / frameBytes(spec.format, spec.channels);
-    const double mixed = frames * rate / spec.freq * frameBytes(format, channels);
-    return mixed <= MaxMixedBytes;
+    const double seconds = frames / spec.freq;
+    return seconds <= MaxSeconds && seconds * rate * frameBytes(format, channels) <= MaxMixedBytes;
 }
 
 // The effect in file `name`, or nothing when it is no WAV file that fits.

@@ -84,4 +84,9 @@ ProgramRun runLevelTool(std::vector<std::string> args) {
     return runProgram(args);
 }
 
+ProgramRun runLevelToolWithin(std::size_t bytes, std::vector<std::string> args) {
+    args.insert(args.begin(), {"prlimit", "--as=" + std::to_string(bytes), "--", TUMBLO_LEVEL_EXE});
+    return runProgram(args);
+}
+
 } // namespace tumblo::test

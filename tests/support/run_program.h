@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,8 @@ ProgramRun runProgram(const std::vector<std::string>& argv);
 
 // Runs the tumblo-level program built with the tests with `args`.
 ProgramRun runLevelTool(std::vector<std::string> args);
+
+// The same, with its address space limited to `bytes` (by prlimit).
+ProgramRun runLevelToolWithin(std::size_t bytes, std::vector<std::string> args);
 
 } // namespace tumblo::test

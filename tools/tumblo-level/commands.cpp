@@ -106,7 +106,10 @@ int solveCommand(std::string_view source, std::optional<std::size_t> maxStates,
     }
     if (result.status == SolveStatus::limitReached) {
         out << "search limit reached after " << result.states << " states\n";
-        if (!maxStates) {
+        if (result.states < limits.maxStates || limits.maxStates == 0) {
+            err << "tumblo-level: the search ran out of memory; --max-states N sets a lower "
+                   "limit\n";
+        } else if (!maxStates) {
             err << "tumblo-level: the search stopped at its default limit of " << limits.maxStates
                 << " states (" << (searchBytes >> 20)
                 << " MB of memory); --max-states N sets another\n";

@@ -1,0 +1,242 @@
+// Saves killed at random moments, on both ways a save writes: replacing the
+// file by rename, and writing it in place. The file must hold the old level
+// or the new one, never a mixture with bytes of neither, and no temporary
+// file may outlive the saves.
+
+#include "game/level_file.h"
+
+#include "tests/support/temp_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace tumblo;
+using namespace tumblo::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Kills = 500;
+
+std::string bytesOf(const TLevel& level) {
+    const auto bytes = levelFileBytes(level);
+    return {bytes.begin(), bytes.end()};
+}
+
+pid_t startSave(const std::string& path, const TLevel& level) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(saveLevelFile(path, level).error ? 1 : 0);
+    }
+    return child;
+}
+
+// How long one save takes from the fork to its end, the median of a few.
+std::chrono::microseconds saveDuration(const std::string& path, const TLevel& level) {
+    std::vector<std::chrono::microseconds> durations;
+    for (int i = 0; i < 9; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        int status = 0;
+        ::waitpid(startSave(path, level), &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        durations.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - start));
+    }
+    std::nth_element(durations.begin(), durations.begin() + 4, durations.end());
+    return durations[4];
+}
+
+std::vector<std::string> temporaries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind(".tumblo-", 0) == 0) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
+// A folder in memory where there is one: a synced write costs nothing there,
+// so the kills stay quick.
+class KillFolder {
+  public:
+    KillFolder() {
+        const fs::path memory = "/dev/shm";
+        const fs::path base = fs::is_directory(memory) ? memory : fs::temp_directory_path();
+        path_ = base / ("tumblo-kill-" + std::to_string(std::random_device()()));
+        fs::create_directory(path_);
+    }
+    KillFolder(const KillFolder&) = delete;
+    KillFolder& operator=(const KillFolder&) = delete;
+    ~KillFolder() { fs::remove_all(path_); }
+
+    const fs::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+  private:
+    fs::path path_;
+};
+
+// Whether `now` is the new level: itself, or, while a longer old file is
+// not yet cut, followed by the old file's tail; the game reads the first
+// twelve lines, the new level, from that.
+bool isNewLevel(const std::string& now, const std::string& old, const std::string& level) {
+    return now == level || (now.size() == old.size() && now.rfind(level, 0) == 0 &&
+                            now.compare(level.size(), std::string::npos, old, level.size()) == 0);
+}
+
+struct KillCase {
+    const char* what;
+    // The old file's bytes: shorter or longer than a level file.
+    std::string old;
+    bool hardLinked;
+};
+
+const KillCase killCases[] = {
+    {"replaced by rename, shorter old file", std::string(100, '#'), false},
+    {"written in place, shorter old file", std::string(100, '#'), true},
+    {"written in place, longer old file", std::string(500, '#'), true},
+};
+
+// Whether this process may follow its children (a sandbox may forbid it).
+bool mayTraceChildren() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A save that stops before its system call number `stop` (from 1), as a
+// kill there would leave it; false when the save made fewer calls and
+// ended by itself.
+bool saveStoppedAt(const std::string& path, int stop) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+            ::_exit(2);
+        }
+        ::raise(SIGSTOP);
+        ::_exit(saveLevelFile(path, DefaultLevel).error ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFSTOPPED(status)) {
+        ADD_FAILURE() << "cannot follow the saving process";
+        return false;
+    }
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    int entries = 0;
+    for (;;) {
+        ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        ::waitpid(child, &status, 0);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            return false;
+        }
+        __ptrace_syscall_info call{};
+        if (WIFSTOPPED(status) && WSTOPSIG(status) == (SIGTRAP | 0x80) &&
+            ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) > 0 &&
+            call.op == PTRACE_SYSCALL_INFO_ENTRY && ++entries == stop) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return true;
+        }
+    }
+}
+
+} // namespace
+
+// The file changes only through system calls: a save stopped before each
+// of them in turn meets every state a kill can leave.
+TEST(KilledSave, BeforeAnyOfItsSystemCallsLeavesTheOldFileOrTheNewOne) {
+    if (!mayTraceChildren()) {
+        GTEST_SKIP() << "following a child process is not allowed here";
+    }
+    const std::string level = bytesOf(DefaultLevel);
+    for (const KillCase& c : killCases) {
+        SCOPED_TRACE(c.what);
+        const KillFolder dir;
+        const std::string chosen = dir.file("chosen.rlv");
+        if (c.hardLinked) {
+            writeFile(dir.file("other-name.rlv"), "");
+            fs::create_hard_link(dir.file("other-name.rlv"), chosen);
+        }
+        int stop = 1;
+        for (;; ++stop) {
+            writeFile(chosen, c.old);
+            if (!saveStoppedAt(chosen, stop)) {
+                break;
+            }
+            const std::string now = readFile(chosen);
+            ASSERT_TRUE(now == c.old || isNewLevel(now, c.old, level))
+                << "stopped before system call " << stop << ": " << now.size() << " bytes";
+        }
+        EXPECT_EQ(readFile(chosen), level) << "the save ran to its end";
+        EXPECT_GT(stop, 5);
+        // And removed what the stopped ones left behind.
+        EXPECT_EQ(temporaries(dir.path()), std::vector<std::string>{});
+    }
+}
+
+// Kills at random moments, timed by how long a save takes here.
+TEST(KilledSave, LeavesTheOldFileOrTheNewOneAndNoTemporaryFile) {
+    const std::string level = bytesOf(DefaultLevel);
+    std::mt19937 random(20261215);
+    for (const KillCase& c : killCases) {
+        SCOPED_TRACE(c.what);
+        const KillFolder dir;
+        const std::string chosen = dir.file("chosen.rlv");
+        if (c.hardLinked) {
+            writeFile(dir.file("other-name.rlv"), "");
+            fs::create_hard_link(dir.file("other-name.rlv"), chosen);
+        }
+        writeFile(chosen, c.old);
+        const auto duration = saveDuration(chosen, DefaultLevel);
+        std::uniform_int_distribution<long> moment(0, duration.count());
+        int oldSeen = 0;
+        int newSeen = 0;
+        for (int kill = 0; kill < Kills; ++kill) {
+            writeFile(chosen, c.old);
+            const pid_t child = startSave(chosen, DefaultLevel);
+            std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            const std::string now = readFile(chosen);
+            // A longer old file keeps its tail until the cut; the game reads
+            // the first twelve lines, the new level, from it.
+            const bool isNew =
+                now == level ||
+                (now.size() == c.old.size() && now.rfind(level, 0) == 0 &&
+                 now.compare(level.size(), std::string::npos, c.old, level.size()) == 0);
+            ASSERT_TRUE(now == c.old || isNew)
+                << "kill " << kill << " left " << now.size() << " bytes";
+            (now == c.old ? oldSeen : newSeen)++;
+        }
+        // Both ends were met, so the kills fell across the whole save.
+        EXPECT_GT(oldSeen, 0);
+        EXPECT_GT(newSeen, 0);
+        // A save that ends removes what killed saves left behind.
+        int status = 0;
+        ::waitpid(startSave(chosen, DefaultLevel), &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(temporaries(dir.path()), std::vector<std::string>{});
+        if (c.hardLinked) {
+            EXPECT_EQ(fs::hard_link_count(chosen), 2U);
+        }
+    }
+}
