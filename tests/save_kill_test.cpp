@@ -110,6 +110,17 @@ const KillCase killCases[] = {
     {"written in place, longer old file", std::string(500, '#'), true},
 };
 
+// The file a case saves to; a second name for it sends the save down the
+// in-place path.
+std::string chosenFile(const KillFolder& dir, const KillCase& c) {
+    const std::string chosen = dir.file("chosen.rlv");
+    if (c.hardLinked) {
+        writeFile(dir.file("other-name.rlv"), "");
+        fs::create_hard_link(dir.file("other-name.rlv"), chosen);
+    }
+    return chosen;
+}
+
 // Whether this process may follow its children (a sandbox may forbid it).
 bool mayTraceChildren() {
     const pid_t child = ::fork();
@@ -171,11 +182,7 @@ TEST(KilledSave, BeforeAnyOfItsSystemCallsLeavesTheOldFileOrTheNewOne) {
     for (const KillCase& c : killCases) {
         SCOPED_TRACE(c.what);
         const KillFolder dir;
-        const std::string chosen = dir.file("chosen.rlv");
-        if (c.hardLinked) {
-            writeFile(dir.file("other-name.rlv"), "");
-            fs::create_hard_link(dir.file("other-name.rlv"), chosen);
-        }
+        const std::string chosen = chosenFile(dir, c);
         int stop = 1;
         for (;; ++stop) {
             writeFile(chosen, c.old);
@@ -200,11 +207,7 @@ TEST(KilledSave, LeavesTheOldFileOrTheNewOneAndNoTemporaryFile) {
     for (const KillCase& c : killCases) {
         SCOPED_TRACE(c.what);
         const KillFolder dir;
-        const std::string chosen = dir.file("chosen.rlv");
-        if (c.hardLinked) {
-            writeFile(dir.file("other-name.rlv"), "");
-            fs::create_hard_link(dir.file("other-name.rlv"), chosen);
-        }
+        const std::string chosen = chosenFile(dir, c);
         writeFile(chosen, c.old);
         const auto duration = saveDuration(chosen, DefaultLevel);
         std::uniform_int_distribution<long> moment(0, duration.count());

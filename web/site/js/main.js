@@ -246,16 +246,15 @@ class App {
 
   // --- levels ---------------------------------------------------------------
 
-  async playLevel(level) {
-    let bytes;
-    try {
-      bytes = await levelBytes(level);
-    } catch {
-      this.panels.message(ErrorCaption, OpenFailedText);
-      return;
-    }
-    const outcome = this.core.openBytes(bytes);
-    if (outcome.message === Message.openFailed) {
+  playLevel(level) {
+    return this.openLevelBytes(() => levelBytes(level), level);
+  }
+
+  // Opens what readBytes gives through the core's reader, or says, as the
+  // desktop does, that the file could not be opened.
+  async openLevelBytes(readBytes, level) {
+    const bytes = await readBytes().catch(() => null);
+    if (!bytes || this.core.openBytes(bytes).message === Message.openFailed) {
       this.panels.message(ErrorCaption, OpenFailedText);
       return;
     }
@@ -353,19 +352,9 @@ class App {
     const file = input.files?.[0];
     input.value = "";
     if (!file) return;
-    let bytes;
-    try {
-      bytes = new Uint8Array(await file.slice(0, this.core.fileLimit()).arrayBuffer());
-    } catch {
-      this.panels.message(ErrorCaption, OpenFailedText);
-      return;
-    }
-    const outcome = this.core.openBytes(bytes);
-    if (outcome.message === Message.openFailed) {
-      this.panels.message(ErrorCaption, OpenFailedText);
-      return;
-    }
-    this.enterLevel({ name: file.name.replace(/\.rlv$/i, "") || "Level", par: null });
+    await this.openLevelBytes(
+      async () => new Uint8Array(await file.slice(0, this.core.fileLimit()).arrayBuffer()),
+      { name: file.name.replace(/\.rlv$/i, "") || "Level", par: null });
   }
 
   // --- editor -----------------------------------------------------------------
