@@ -368,11 +368,20 @@ TEST_F(MainFormTest, FilesMissingInTheWorkingFolderComeFromTheDataFolders) {
     }
 }
 
-TEST_F(MainFormTest, GoodTileSheetOpensTheSoundsWithoutAMessage) {
+TEST_F(MainFormTest, GoodTileSheetOpensTheSoundsAfterTheFirstPictureWithoutAMessage) {
     createForm();
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_EQ(form->Tiles.size(), QSize(TileCount * CellSize, CellSize));
-    EXPECT_TRUE(form->Sounds.isOpen());
+    EXPECT_FALSE(form->Sounds.isOpen()) << "the sound device waits for the window";
+    showForm();
+    QTRY_VERIFY_WITH_TIMEOUT(form->Sounds.isOpen(), 5000);
+}
+
+TEST_F(MainFormTest, AnEffectBeforeTheFirstPictureOpensTheSoundsAndIsHeard) {
+    createForm();
+    ASSERT_FALSE(form->Sounds.isOpen());
+    form->playEffect(Effect::solve);
+    EXPECT_TRUE(form->Sounds.isPlaying(Effect::solve));
 }
 
 TEST_F(MainFormTest, MenusHaveTheirCaptionsShortcutAndFirstStates) {

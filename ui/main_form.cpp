@@ -87,7 +87,26 @@ void TMainForm::FormCreate(const std::optional<QStringList>& givenDataDirs) {
         effects[i] = QFile::encodeName(locateDataFile(QLatin1String(EffectFiles[i]), dataDirs))
                          .toStdString();
     }
-    Sounds.open(effects);
+    // Opening the sound device takes longer than drawing the window: it waits
+    // for the first picture, or for the first effect if that comes sooner.
+    soundFiles_ = effects;
+    PaintBox1->installEventFilter(this);
+}
+
+void TMainForm::openSounds() {
+    if (soundFiles_) {
+        Sounds.open(*soundFiles_);
+        soundFiles_.reset();
+    }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PaintBox1 && event->type() == QEvent::Paint) {
+        PaintBox1->removeEventFilter(this);
+        // Queued, so the picture reaches the screen first.
+        QMetaObject::invokeMethod(this, &TMainForm::openSounds, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::loadDoubleTiles(const QString& path) {
@@ -98,6 +117,7 @@ void TMainForm::loadDoubleTiles(const QString& path) {
 }
 
 void TMainForm::FormDestroy() {
+    soundFiles_.reset();
     Sounds.close();
     Tiles = QImage();
     doubleTiles_ = QImage();
@@ -119,6 +139,7 @@ void TMainForm::drawlevel(const TLevel& level) {
 }
 
 void TMainForm::playEffect(Effect effect) {
+    openSounds();
     Sounds.play(effect);
 }
 

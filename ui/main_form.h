@@ -86,6 +86,7 @@ class TMainForm : public QMainWindow, public GameHost {
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // Components; tests find them by these object names.
@@ -113,14 +114,16 @@ class TMainForm : public QMainWindow, public GameHost {
     void createHelpPanel(QWidget* client);
     void FormCreate(const std::optional<QStringList>& dataDirs);
     void loadDoubleTiles(const QString& path);
+    void openSounds();
     void FormDestroy();
     void sessionEnding(QSessionManager& manager);
     std::optional<std::string> askFileName(QFileDialog& dialog, QString& chosenLast);
 
-    QImage picture_;                // the last picture drawlevel composed
-    QImage doubleTiles_;            // 72-pixel tiles for screens of twice the density
-    QString saveStart_;             // where the save dialog first opens
-    QList<LevelPlace> levelPlaces_; // listed in the dialogs' sidebars
+    QImage picture_;                        // the last picture drawlevel composed
+    QImage doubleTiles_;                    // 72-pixel tiles for screens of twice the density
+    std::optional<EffectPaths> soundFiles_; // the effects, until the sounds are opened
+    QString saveStart_;                     // where the save dialog first opens
+    QList<LevelPlace> levelPlaces_;         // listed in the dialogs' sidebars
     std::unique_ptr<FormDialogs> dialogs_;
     QDialog* aboutBox_ = nullptr;
     QString openFileName_;
