@@ -64,9 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     GameState state;
     NullHost host;
-    TLevel level = TLevel::blank();
-    readLevel(file, level);
-    startLevel(state, level);
+    startLevel(state, levelFromBytes(file));
 
     const std::uint8_t* action = data + fileSize;
     const std::uint8_t* const end = data + fileSize + actionCount;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tumblo {
 
@@ -24,6 +25,15 @@ constexpr std::string_view effectAlias(Effect effect) {
 
 enum class MessageIcon { information, error };
 
+// The bytes of a level file as far as its grid reaches, or why it could not
+// be read.
+struct LevelFileRead {
+    std::string bytes;
+    std::error_code error;
+
+    explicit operator bool() const { return !error; }
+};
+
 // What the game needs from the window around it. The rules call these at
 // fixed points; they never wait for anything but the modal boxes.
 class GameHost {
@@ -39,10 +49,15 @@ class GameHost {
     // The open and save dialogs: a file name, or nothing when cancelled.
     virtual std::optional<std::string> askOpenFileName() = 0;
     virtual std::optional<std::string> askSaveFileName() = 0;
+    // The level file of a name the open dialog gave, and the bytes of a level
+    // written under a name the save dialog gave: the host alone knows where
+    // names lead. An empty error means the bytes were written.
+    virtual LevelFileRead readLevelFile(const std::string& name) = 0;
+    virtual std::error_code writeLevelFile(const std::string& name, std::string_view bytes) = 0;
 };
 
-// A window that shows nothing, plays nothing and cancels every dialog. Stand-ins
-// derive from it and override only what they care about.
+// A window that shows nothing, plays nothing, cancels every dialog and has no
+// files. Stand-ins derive from it and override only what they care about.
 class NullHost : public GameHost {
   public:
     void redraw(const TLevel&) override {}
@@ -50,6 +65,12 @@ class NullHost : public GameHost {
     void showMessage(std::string_view, std::string_view, MessageIcon) override {}
     std::optional<std::string> askOpenFileName() override { return std::nullopt; }
     std::optional<std::string> askSaveFileName() override { return std::nullopt; }
+    LevelFileRead readLevelFile(const std::string&) override {
+        return {{}, std::make_error_code(std::errc::no_such_file_or_directory)};
+    }
+    std::error_code writeLevelFile(const std::string&, std::string_view) override {
+        return std::make_error_code(std::errc::not_supported);
+    }
 };
 
 } // namespace tumblo

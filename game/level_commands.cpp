@@ -60,12 +60,12 @@ void openLevel(GameState& state, GameHost& host) {
     if (!name) {
         return;
     }
-    const auto level = loadLevelFile(*name);
-    if (!level) {
+    const LevelFileRead file = host.readLevelFile(*name);
+    if (!file) {
         host.showMessage(OpenFailedText, ErrorCaption, MessageIcon::error);
         return;
     }
-    startLevel(state, *level);
+    startLevel(state, levelFromBytes(file.bytes));
     host.redraw(state.Board);
 }
 
@@ -74,8 +74,10 @@ void saveLevelAs(const GameState& state, GameHost& host) {
     if (!name) {
         return;
     }
-    if (const SaveResult saved = saveLevelFile(*name, state.Board); !saved) {
-        host.showMessage(saveFailedText(saved.error), ErrorCaption, MessageIcon::error);
+    const auto bytes = levelFileBytes(state.Board);
+    if (const std::error_code error =
+            host.writeLevelFile(*name, std::string_view(bytes.data(), bytes.size()))) {
+        host.showMessage(saveFailedText(error), ErrorCaption, MessageIcon::error);
     }
 }
 

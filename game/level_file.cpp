@@ -1,8 +1,5 @@
 #include "game/level_file.h"
 
-#include "game/file_save.h"
-#include "game/regular_file.h"
-
 namespace tumblo {
 
 namespace {
@@ -54,26 +51,6 @@ void readLine(LevelReader& reader, TLevel& board, int row) {
     }
 }
 
-// Counts how far into a file the grid reaches: it is complete at the CR that
-// ends its last line (an LF after it changes no cell) or at a Ctrl-Z.
-class GridExtent {
-  public:
-    // Takes the next bytes of the file; true once the grid is complete.
-    bool take(std::string_view more) {
-        for (char c : more) {
-            if (c == CtrlZ || (c == CR && ++lineEnds_ == Rows)) {
-                complete_ = true;
-                break;
-            }
-        }
-        return complete_;
-    }
-
-  private:
-    int lineEnds_ = 0;
-    bool complete_ = false;
-};
-
 } // namespace
 
 void readLevel(std::string_view bytes, TLevel& board) {
@@ -81,6 +58,12 @@ void readLevel(std::string_view bytes, TLevel& board) {
     for (int row = 1; row <= Rows; ++row) {
         readLine(reader, board, row);
     }
+}
+
+TLevel levelFromBytes(std::string_view bytes) {
+    TLevel level = TLevel::blank();
+    readLevel(bytes, level);
+    return level;
 }
 
 std::array<char, CanonicalFileSize> levelFileBytes(const TLevel& level) {
@@ -96,32 +79,14 @@ std::array<char, CanonicalFileSize> levelFileBytes(const TLevel& level) {
     return bytes;
 }
 
-std::optional<TLevel> loadLevelFile(const std::string& path) {
-    RegularFile file(path, MaxLevelFileSize);
-    if (!file.isOpen()) {
-        return std::nullopt;
-    }
-    constexpr std::size_t Chunk = 4096;
-    std::string bytes;
-    GridExtent extent;
-    for (;;) {
-        const std::size_t start = bytes.size();
-        if (file.read(bytes, Chunk) == 0 || extent.take(std::string_view(bytes).substr(start))) {
+bool GridExtent::take(std::string_view more) {
+    for (char c : more) {
+        if (c == CtrlZ || (c == CR && ++lineEnds_ == Rows)) {
+            complete_ = true;
             break;
         }
-        // It said it was small when it was opened, but it kept growing.
-        if (bytes.size() > MaxLevelFileSize) {
-            return std::nullopt;
-        }
     }
-    TLevel level = TLevel::blank();
-    readLevel(bytes, level);
-    return level;
-}
-
-SaveResult saveLevelFile(const std::string& path, const TLevel& level) {
-    const auto bytes = levelFileBytes(level);
-    return {saveFileAs(path, std::string_view(bytes.data(), bytes.size()))};
+    return complete_;
 }
 
 } // namespace tumblo

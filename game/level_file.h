@@ -4,10 +4,7 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <system_error>
 
 namespace tumblo {
 
@@ -25,23 +22,24 @@ inline constexpr std::size_t MaxLevelFileSize = 64 * 1024;
 // lone LF included, is taken as a cell code.
 void readLevel(std::string_view bytes, TLevel& board);
 
+// The level that opening a file of these bytes gives: read onto an empty
+// board.
+TLevel levelFromBytes(std::string_view bytes);
+
 // The 144 bytes of the level file of `level`.
 std::array<char, CanonicalFileSize> levelFileBytes(const TLevel& level);
 
-// The level in the file at `path` on a blank board, or nothing when the file
-// cannot be opened: missing, unreadable, not a regular file, or larger than
-// MaxLevelFileSize. The file is read only as far as the grid needs.
-std::optional<TLevel> loadLevelFile(const std::string& path);
+// Counts how far into a file the grid reaches, for a reader that stops as
+// soon as it has the grid: it is complete at the CR that ends its last line
+// (an LF after it changes no cell) or at a Ctrl-Z.
+class GridExtent {
+  public:
+    // Takes the next bytes of the file; true once the grid is complete.
+    bool take(std::string_view more);
 
-// How a save went: `error` says why it failed, and is empty when it worked.
-struct SaveResult {
-    std::error_code error;
-
-    explicit operator bool() const { return !error; }
+  private:
+    int lineEnds_ = 0;
+    bool complete_ = false;
 };
-
-// Writes `level` as a level file under the name the player chose (see
-// saveFileAs for how links, owners and failures are handled).
-SaveResult saveLevelFile(const std::string& path, const TLevel& level);
 
 } // namespace tumblo

@@ -29,6 +29,12 @@ class EffectNotingHost final : public GameHost {
     }
     std::optional<std::string> askOpenFileName() override { return window_.askOpenFileName(); }
     std::optional<std::string> askSaveFileName() override { return window_.askSaveFileName(); }
+    LevelFileRead readLevelFile(const std::string& name) override {
+        return window_.readLevelFile(name);
+    }
+    std::error_code writeLevelFile(const std::string& name, std::string_view bytes) override {
+        return window_.writeLevelFile(name, bytes);
+    }
 
   private:
     GameHost& window_;

@@ -1,6 +1,7 @@
 // Saving a level onto every kind of name a player may choose: what the file
 // holds afterwards, its mode and owner, and the message.
 
+#include "files/level_file_io.h"
 #include "game/level_commands.h"
 #include "game/level_file.h"
 

@@ -1,3 +1,5 @@
+#include "files/file_save.h"
+#include "files/level_file_io.h"
 #include "game/level_commands.h"
 #include "game/level_file.h"
 
@@ -116,6 +118,14 @@ INSTANTIATE_TEST_SUITE_P(Files, LevelReader, ::testing::ValuesIn(readCases()),
 
 namespace {
 
+// The game's commands on the desktop's files.
+RecordingHost withDiskFiles() {
+    RecordingHost host;
+    host.readFile = readLevelFileBytes;
+    host.writeFile = saveFileAs;
+    return host;
+}
+
 class LevelFiles : public ::testing::Test {
   protected:
     std::string path(const std::string& name) const { return dir_.file(name); }
@@ -135,7 +145,7 @@ class LevelFiles : public ::testing::Test {
 
     test::TempDirectory dir_;
     GameState state;
-    RecordingHost host;
+    RecordingHost host = withDiskFiles();
 };
 
 } // namespace
@@ -331,7 +341,7 @@ TEST_F(LevelFiles, OutsideFilesGiveTheMessageOrTheGridAtOnce) {
     for (const Case& c : cases) {
         GameState game;
         game.Board = TLevel::blank();
-        RecordingHost player;
+        RecordingHost player = withDiskFiles();
         player.openAnswers.push_back(c.make());
         withinDeadline([&] { openLevel(game, player); }, c.what);
         if (c.grid) {

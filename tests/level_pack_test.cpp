@@ -1,3 +1,4 @@
+#include "files/level_file_io.h"
 #include "game/level_file.h"
 #include "pack/level_identity.h"
 #include "pack/pack_recipes.h"

@@ -3,7 +3,6 @@
 
 #include "tests/support/level_helpers.h"
 #include "tests/support/recording_host.h"
-#include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -290,12 +289,14 @@ TEST_F(KeyHandler, WinSequenceRunsInOrderAndCancelKeepsTheStartLayout) {
 }
 
 TEST_F(KeyHandler, WinSequenceOpensTheNextLevel) {
-    const test::TempDirectory dir;
-    const std::string next = dir.file("next.rlv");
-    ASSERT_TRUE(saveLevelFile(next, pushExample));
+    host.readFile = [](const std::string& name) {
+        const auto bytes = levelFileBytes(pushExample);
+        return name == "next.rlv" ? LevelFileRead{std::string(bytes.begin(), bytes.end()), {}}
+                                  : LevelFileRead{{}, std::make_error_code(std::errc::io_error)};
+    };
     start(lastPair, 3, 11);
     state.Selected = true;
-    host.openAnswers.push_back(next);
+    host.openAnswers.push_back("next.rlv");
     press(vk::Right);
 
     EXPECT_EQ(state.Board, pushExample);

@@ -3,6 +3,7 @@
 // or the new one, never a mixture with bytes of neither, and no temporary
 // file may outlive the saves.
 
+#include "files/level_file_io.h"
 #include "game/level_file.h"
 
 #include "tests/support/temp_directory.h"

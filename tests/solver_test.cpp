@@ -1,4 +1,4 @@
-#include "game/level_file.h"
+#include "files/level_file_io.h"
 #include "game/moves.h"
 #include "solver/key_sequence.h"
 #include "solver/push_bound.h"

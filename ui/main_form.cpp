@@ -1,6 +1,8 @@
 #include "ui/main_form.h"
 
 #include "editor/editor.h"
+#include "files/file_save.h"
+#include "files/level_file_io.h"
 #include "game/level_commands.h"
 #include "game/moves.h"
 #include "ui/board_description.h"
@@ -184,6 +186,14 @@ std::optional<std::string> TMainForm::askSaveFileName() {
         SaveDialog1->setDirectory(saveStart_);
     }
     return askFileName(*SaveDialog1, saveFileName_);
+}
+
+LevelFileRead TMainForm::readLevelFile(const std::string& name) {
+    return readLevelFileBytes(name);
+}
+
+std::error_code TMainForm::writeLevelFile(const std::string& name, std::string_view bytes) {
+    return saveFileAs(name, bytes);
 }
 
 void TMainForm::FormPaint() {

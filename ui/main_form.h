@@ -56,6 +56,8 @@ class TMainForm : public QMainWindow, public GameHost {
     void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
     std::optional<std::string> askOpenFileName() override;
     std::optional<std::string> askSaveFileName() override;
+    LevelFileRead readLevelFile(const std::string& name) override;
+    std::error_code writeLevelFile(const std::string& name, std::string_view bytes) override;
 
     // Event handlers.
     // A key press with its virtual-key code (Tab and F4 never come here).

@@ -1,6 +1,6 @@
 #include "ui/sound_effects.h"
 
-#include "game/regular_file.h"
+#include "files/regular_file.h"
 #include "ui/quiet_alsa.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #include "ui/tile_sheet.h"
 
-#include "game/regular_file.h"
+#include "files/regular_file.h"
 
 #include <QFile>
 

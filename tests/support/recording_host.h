@@ -3,6 +3,7 @@
 #include "game/game_host.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace tumblo {
 
 // Stands in for the window: writes every call into `calls` ("redraw",
 // "sound solve", "message Gewonnen", "dialog open", ...) and answers the
-// dialogs from queues (empty queue: cancelled).
+// dialogs from queues (empty queue: cancelled). The names lead to no file
+// unless a test gives the host its files (the desktop's, say).
 class RecordingHost final : public NullHost {
   public:
     std::vector<std::string> calls;
@@ -19,6 +21,8 @@ class RecordingHost final : public NullHost {
     MessageIcon lastMessageIcon = MessageIcon::information;
     std::deque<std::string> openAnswers;
     std::deque<std::string> saveAnswers;
+    std::function<LevelFileRead(const std::string&)> readFile;
+    std::function<std::error_code(const std::string&, std::string_view)> writeFile;
 
     void redraw(const TLevel& level) override {
         calls.emplace_back("redraw");
@@ -39,6 +43,12 @@ class RecordingHost final : public NullHost {
     std::optional<std::string> askSaveFileName() override {
         calls.emplace_back("dialog save");
         return answer(saveAnswers);
+    }
+    LevelFileRead readLevelFile(const std::string& name) override {
+        return readFile ? readFile(name) : NullHost::readLevelFile(name);
+    }
+    std::error_code writeLevelFile(const std::string& name, std::string_view bytes) override {
+        return writeFile ? writeFile(name, bytes) : NullHost::writeLevelFile(name, bytes);
     }
 
   private:

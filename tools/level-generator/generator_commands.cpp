@@ -1,6 +1,6 @@
 #include "tools/level-generator/generator_commands.h"
 
-#include "game/level_file.h"
+#include "files/level_file_io.h"
 #include "pack/pack_recipes.h"
 #include "pack/pack_table.h"
 #include "tools/level-generator/generator_options.h"

@@ -1,6 +1,6 @@
 #include "tools/level-generator/pack_writer.h"
 
-#include "game/level_file.h"
+#include "files/level_file_io.h"
 #include "pack/candidate.h"
 #include "pack/level_identity.h"
 #include "pack/pack_table.h"

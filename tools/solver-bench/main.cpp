@@ -3,7 +3,7 @@
 // whose proof met the most positions, by the pack's table) and on the
 // built-in level.
 
-#include "game/level_file.h"
+#include "files/level_file_io.h"
 #include "pack/pack_table.h"
 #include "solver/solver.h"
 

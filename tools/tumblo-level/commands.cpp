@@ -1,7 +1,7 @@
 #include "tools/tumblo-level/commands.h"
 
+#include "files/level_file_io.h"
 #include "game/level_commands.h"
-#include "game/level_file.h"
 #include "game/moves.h"
 #include "game/parse_number.h"
 #include "solver/key_sequence.h"

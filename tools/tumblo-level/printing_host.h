@@ -8,7 +8,7 @@ namespace tumblo {
 
 // A window stand-in that writes each event on its own line and cancels every
 // dialog, so a key sequence can be replayed without a screen.
-class PrintingHost final : public GameHost {
+class PrintingHost final : public NullHost {
   public:
     explicit PrintingHost(std::ostream& out) : out_(out) {}
 

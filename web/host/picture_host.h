@@ -12,7 +12,7 @@ namespace tumblo {
 // and the message shown (with the board on screen while it was up). The
 // page draws the last picture once the call returns: within one call every
 // picture but the last is replaced before the browser could show it.
-class PictureHost : public GameHost {
+class PictureHost : public NullHost {
   public:
     enum EffectBits : std::int32_t { MoveBit = 1, SolveBit = 2, WinBit = 4 };
     enum class Message : std::int32_t { none, win, openFailed };
@@ -20,11 +20,8 @@ class PictureHost : public GameHost {
     void redraw(const TLevel& level) override;
     void playEffect(Effect effect) override;
     void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
-    // The browser offers the next level itself: the game's own open dialog
-    // after a win is always cancelled.
-    std::optional<std::string> askOpenFileName() override { return std::nullopt; }
-    // Levels are saved as a download, never through a file name.
-    std::optional<std::string> askSaveFileName() override { return std::nullopt; }
+    // The dialogs are NullHost's, always cancelled: the browser offers the
+    // next level after a win itself, and saves a level as a download.
 
     // Forgets the effects and the message of the last call.
     void beginCall();

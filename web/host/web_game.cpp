@@ -72,9 +72,7 @@ void WebGame::openLevelBytes(std::string_view bytes) {
         Host.showMessage(OpenFailedText, ErrorCaption, MessageIcon::error);
         return;
     }
-    TLevel level = TLevel::blank();
-    readLevel(bytes, level);
-    startLevel(level);
+    startLevel(levelFromBytes(bytes));
 }
 
 void WebGame::moveCursor(int col, int row) {

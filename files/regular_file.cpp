@@ -1,4 +1,4 @@
-#include "game/regular_file.h"
+#include "files/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,9 +11,20 @@ namespace tumblo {
 
 namespace {
 
-bool isSmallRegularFile(const struct stat& info, std::size_t maxSize) {
-    return S_ISREG(info.st_mode) && info.st_size >= 0 &&
-           static_cast<unsigned long long>(info.st_size) <= maxSize;
+std::error_code systemError() {
+    return {errno, std::generic_category()};
+}
+
+// Empty when `info` is a regular file of at most `maxSize` bytes.
+std::error_code unfitness(const struct stat& info, std::size_t maxSize) {
+    if (!S_ISREG(info.st_mode)) {
+        return std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
+                                                          : std::errc::not_supported);
+    }
+    if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > maxSize) {
+        return std::make_error_code(std::errc::file_too_large);
+    }
+    return {};
 }
 
 } // namespace
@@ -23,14 +34,24 @@ RegularFile::RegularFile(const std::string& path, std::size_t maxSize) {
     // effects of its own); then check again what was opened, in case the
     // name was swapped in between.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !isSmallRegularFile(info, maxSize)) {
+    if (::stat(path.c_str(), &info) != 0) {
+        error_ = systemError();
+        return;
+    }
+    if ((error_ = unfitness(info, maxSize))) {
         return;
     }
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0) {
+        error_ = systemError();
         return;
     }
-    if (::fstat(fd_, &info) != 0 || !isSmallRegularFile(info, maxSize)) {
+    if (::fstat(fd_, &info) != 0) {
+        error_ = systemError();
+    } else {
+        error_ = unfitness(info, maxSize);
+    }
+    if (error_) {
         ::close(fd_);
         fd_ = -1;
     }

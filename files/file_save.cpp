@@ -1,7 +1,7 @@
-#include "game/file_save.h"
+#include "files/file_save.h"
 
-#include "game/file_attributes.h"
-#include "game/save_temporary.h"
+#include "files/file_attributes.h"
+#include "files/save_temporary.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>

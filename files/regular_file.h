@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace tumblo {
 
@@ -19,6 +20,9 @@ class RegularFile {
     ~RegularFile();
 
     bool isOpen() const { return fd_ >= 0; }
+    // Why the file is not open: the system's reason, not_supported for
+    // something that is no regular file, file_too_large above the limit.
+    std::error_code error() const { return error_; }
 
     // Appends up to `count` further bytes to `out`; returns how many, 0 at
     // the end of the file or on a read error (which ends the file as well).
@@ -26,6 +30,7 @@ class RegularFile {
 
   private:
     int fd_ = -1;
+    std::error_code error_;
 };
 
 // The whole content of the regular file at `path`, or nothing when it cannot

@@ -1,4 +1,4 @@
-#include "game/file_attributes.h"
+#include "files/file_attributes.h"
 
 #include <acl/libacl.h>
 #include <attr/libattr.h>

@@ -1,4 +1,4 @@
-#include "game/save_temporary.h"
+#include "files/save_temporary.h"
 
 #include <dirent.h>
 #include <fcntl.h>

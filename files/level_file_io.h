@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/game_host.h"
+#include "game/level.h"
+
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace tumblo {
+
+// The bytes of the level file at `path`, read only as far as the grid
+// needs, or why there are none: missing, unreadable, no regular file, or
+// larger than MaxLevelFileSize (also when it grows past that while read).
+LevelFileRead readLevelFileBytes(const std::string& path);
+
+// The level in the file at `path` on a blank board, or nothing when the
+// file cannot be read (see readLevelFileBytes).
+std::optional<TLevel> loadLevelFile(const std::string& path);
+
+// How a save went: `error` says why it failed, and is empty when it worked.
+struct SaveResult {
+    std::error_code error;
+
+    explicit operator bool() const { return !error; }
+};
+
+// Writes `level` as a level file under the name the player chose (see
+// saveFileAs for how links, owners and failures are handled).
+SaveResult saveLevelFile(const std::string& path, const TLevel& level);
+
+} // namespace tumblo
