@@ -1,5 +1,6 @@
 #include "about/about_box.h"
 
+#include "about/about_texts.h"
 #include "about/bevel_panel.h"
 #include "about/glyph_icon.h"
 #include "about/year_insertion.h"
@@ -25,6 +26,10 @@ static void initAboutResources() {
 namespace tumblo {
 
 namespace {
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QByteArray resourceBytes(const QString& path) {
     QFile file(path);
@@ -75,7 +80,7 @@ TAboutBox::TAboutBox(QWidget* parent, QDate today, UrlOpener openUrl)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       openUrl_(std::move(openUrl)) {
     initAboutResources();
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(qtText(AboutCaption));
     setFont(gameFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -101,10 +106,8 @@ void TAboutBox::buildPanel() {
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setAccessibleName(QStringLiteral("Bild: Steine in einem ummauerten Spielfeld"));
-    ProgramIcon->setAccessibleDescription(
-        QStringLiteral("Ein Haufen Steine, drei gleichfarbige lösen sich leuchtend auf, "
-                       "ein Stein fällt hinein."));
+    ProgramIcon->setAccessibleName(qtText(PictureName));
+    ProgramIcon->setAccessibleDescription(qtText(PictureDescription));
     ProgramIcon->move(16, 40);
     // A screen of twice the density gets the picture drawn at twice the size,
     // shown pixel for pixel in the same place.
@@ -125,28 +128,19 @@ void TAboutBox::buildPanel() {
     QPalette black = ProductName->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     ProductName->setPalette(black);
-    ProductName->setText(QStringLiteral("Velkor Software – Tumblo 2000"));
+    ProductName->setText(qtText(ProductNameText));
     ProductName->adjustSize();
 
-    Copyright = makeLabel(QStringLiteral("Copyright"),
-                          QStringLiteral("Copyright © XXXX Velkor Software"), {336, 40}, Panel1);
-    Comments = makeLabel(QStringLiteral("Comments"),
-                         QStringLiteral("Ein Knobelspiel mit fallenden Steinen. Freeware: "
-                                        "Weitergeben ausdrücklich erwünscht!"),
-                         {336, 56}, Panel1);
+    Copyright = makeLabel(QStringLiteral("Copyright"), qtText(CopyrightText), {336, 40}, Panel1);
+    Comments = makeLabel(QStringLiteral("Comments"), qtText(CommentsText), {336, 56}, Panel1);
     wrapInto(Comments, {257, 33});
 
     Label1 = makeLabel(QStringLiteral("Label1"), QString(), {336, 96}, Panel1);
     Label1->setFont(boldGameFont());
-    Label1->setText(QStringLiteral("Velkor Software"));
+    Label1->setText(qtText(MakerText));
     Label1->adjustSize();
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Kleine Spiele für große Pausen"),
-                       {336, 112}, Panel1);
-    Label3 = makeLabel(QStringLiteral("Label3"),
-                       QStringLiteral("Neue Levels, Tipps und Antworten auf Ihre Fragen finden "
-                                      "Sie auf unserer Webseite.\n"
-                                      "Viel Spaß beim Knobeln wünscht Ihnen das Velkor-Team!"),
-                       {336, 128}, Panel1);
+    Label2 = makeLabel(QStringLiteral("Label2"), qtText(MottoText), {336, 112}, Panel1);
+    Label3 = makeLabel(QStringLiteral("Label3"), qtText(MakerInfoText), {336, 128}, Panel1);
     wrapInto(Label3, {238, 121});
 
     // Created after Label3, so the button lies above the label's lower part.

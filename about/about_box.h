@@ -1,5 +1,7 @@
 #pragma once
 
+#include "about/about_texts.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QString>
@@ -25,7 +27,7 @@ class TAboutBox : public QDialog {
     Q_OBJECT
 
   public:
-    inline static const QString WebAddress = QStringLiteral("https://www.velkor.example/");
+    inline static const QString WebAddress = QString::fromUtf8(WebAddressText.data());
 
     // `today` gives the year of the copyright line, fixed for the box's life.
     explicit TAboutBox(QWidget* parent = nullptr, QDate today = QDate::currentDate(),

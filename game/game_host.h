@@ -2,6 +2,7 @@
 
 #include "game/level.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,17 @@ constexpr std::string_view effectAlias(Effect effect) {
 
 enum class MessageIcon { information, error };
 
+// The messages the game shows, each known by its identity: a front end that
+// words or shows them its own way goes by it, never by the text.
+enum class MessageId : std::int32_t { none, won, openFailed, saveFailed };
+
+struct Message {
+    MessageId id = MessageId::none;
+    std::string_view text;
+    std::string_view caption;
+    MessageIcon icon = MessageIcon::information;
+};
+
 // The bytes of a level file as far as its grid reaches, or why it could not
 // be read.
 struct LevelFileRead {
@@ -45,7 +57,7 @@ class GameHost {
     // Start an effect from its beginning without waiting.
     virtual void playEffect(Effect effect) = 0;
     // A modal message box with an OK button.
-    virtual void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
+    virtual void showMessage(const Message& message) = 0;
     // The open and save dialogs: a file name, or nothing when cancelled.
     virtual std::optional<std::string> askOpenFileName() = 0;
     virtual std::optional<std::string> askSaveFileName() = 0;
@@ -62,7 +74,7 @@ class NullHost : public GameHost {
   public:
     void redraw(const TLevel&) override {}
     void playEffect(Effect) override {}
-    void showMessage(std::string_view, std::string_view, MessageIcon) override {}
+    void showMessage(const Message&) override {}
     std::optional<std::string> askOpenFileName() override { return std::nullopt; }
     std::optional<std::string> askSaveFileName() override { return std::nullopt; }
     LevelFileRead readLevelFile(const std::string&) override {

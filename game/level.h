@@ -68,6 +68,9 @@ inline constexpr TLevel DefaultLevel = TLevel::fromRows({
     " #########",
 });
 
+// The fewest pushes that clear the built-in level, as the solver proves.
+inline constexpr int DefaultLevelPar = 32;
+
 constexpr bool isStone(CellCode code) {
     return code != Wall && code != Blank;
 }

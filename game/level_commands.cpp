@@ -1,6 +1,7 @@
 #include "game/level_commands.h"
 
 #include "game/level_file.h"
+#include "game/texts.h"
 
 #include <cerrno>
 
@@ -62,7 +63,7 @@ void openLevel(GameState& state, GameHost& host) {
     }
     const LevelFileRead file = host.readLevelFile(*name);
     if (!file) {
-        host.showMessage(OpenFailedText, ErrorCaption, MessageIcon::error);
+        host.showMessage({MessageId::openFailed, OpenFailedText, ErrorCaption, MessageIcon::error});
         return;
     }
     startLevel(state, levelFromBytes(file.bytes));
@@ -77,7 +78,8 @@ void saveLevelAs(const GameState& state, GameHost& host) {
     const auto bytes = levelFileBytes(state.Board);
     if (const std::error_code error =
             host.writeLevelFile(*name, std::string_view(bytes.data(), bytes.size()))) {
-        host.showMessage(saveFailedText(error), ErrorCaption, MessageIcon::error);
+        const std::string text = saveFailedText(error);
+        host.showMessage({MessageId::saveFailed, text, ErrorCaption, MessageIcon::error});
     }
 }
 

@@ -9,10 +9,6 @@
 
 namespace tumblo {
 
-inline constexpr std::string_view ErrorCaption = "Fehler";
-inline constexpr std::string_view OpenFailedText = "Konnte Datei nicht öffnen!";
-inline constexpr std::string_view SaveFailedText = "Konnte Datei nicht speichern!";
-
 // The message of a failed save: SaveFailedText, and on a second line the
 // reason in words when it is a common one.
 std::string saveFailedText(std::error_code reason);

@@ -2,6 +2,7 @@
 
 #include "game/level_commands.h"
 #include "game/rules.h"
+#include "game/texts.h"
 
 #include <algorithm>
 
@@ -24,9 +25,7 @@ class EffectNotingHost final : public GameHost {
         effects_.push_back(effect);
         window_.playEffect(effect);
     }
-    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override {
-        window_.showMessage(text, caption, icon);
-    }
+    void showMessage(const Message& message) override { window_.showMessage(message); }
     std::optional<std::string> askOpenFileName() override { return window_.askOpenFileName(); }
     std::optional<std::string> askSaveFileName() override { return window_.askSaveFileName(); }
     LevelFileRead readLevelFile(const std::string& name) override {
@@ -76,7 +75,7 @@ void push(GameState& state, GameHost& host, int fromCol, int fromRow, KeyReport*
 void winSequence(GameState& state, GameHost& host) {
     host.redraw(state.Board);
     host.playEffect(Effect::win);
-    host.showMessage(WinText, WinCaption, MessageIcon::information);
+    host.showMessage({MessageId::won, WinText, WinCaption, MessageIcon::information});
     state.Board = state.StartBoard;
     host.redraw(state.Board);
     openLevel(state, host);

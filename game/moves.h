@@ -17,9 +17,6 @@ inline constexpr std::uint16_t Right = 39;
 inline constexpr std::uint16_t Down = 40;
 } // namespace vk
 
-inline constexpr std::string_view WinText = "Glückwunsch! Sie haben das Level gelöst !!!";
-inline constexpr std::string_view WinCaption = "Gewonnen";
-
 // One key press: move the cursor, pick up or put down, or push the picked-up
 // stone; then settle, count and, with no stone left, run the win sequence.
 // Any other key runs only the settling, the count and the final redraw.

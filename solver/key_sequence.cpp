@@ -12,8 +12,8 @@ class WinCounter final : public NullHost {
   public:
     int wins = 0;
 
-    void showMessage(std::string_view, std::string_view caption, MessageIcon) override {
-        wins += caption == WinCaption ? 1 : 0;
+    void showMessage(const Message& message) override {
+        wins += message.id == MessageId::won ? 1 : 0;
     }
 };
 

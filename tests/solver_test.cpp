@@ -225,7 +225,7 @@ TEST(Solver, BuiltInLevelTakes32PushesUnderTheDefaultLimit) {
     const SolveResult result =
         solve(DefaultLevel, {statesWithin(DefaultLevel, DefaultSearchBytes)});
     ASSERT_EQ(result.status, SolveStatus::solved);
-    EXPECT_EQ(result.pushes.size(), 32U);
+    EXPECT_EQ(result.pushes.size(), static_cast<std::size_t>(DefaultLevelPar));
     EXPECT_TRUE(pushesClear(DefaultLevel, result.pushes));
 }
 

@@ -1,7 +1,9 @@
 #include "about/about_box.h"
+#include "game/texts.h"
 #include "media/game_font.h"
 #include "ui/german.h"
 #include "ui/main_form.h"
+#include "ui/qt_text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The name, not the display name: Qt would append a display name to the
     // caption of every box and dialog ("Gewonnen — Tumblo 2000").
-    QApplication::setApplicationName(QString::fromLatin1(tumblo::AppTitle));
+    QApplication::setApplicationName(tumblo::qtText(tumblo::AppTitle));
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velkor.tumblo"));
     tumblo::installGermanTranslation();

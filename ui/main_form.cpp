@@ -5,12 +5,14 @@
 #include "files/level_file_io.h"
 #include "game/level_commands.h"
 #include "game/moves.h"
+#include "game/texts.h"
 #include "ui/board_description.h"
 #include "ui/board_picture.h"
 #include "ui/data_files.h"
 #include "ui/key_codes.h"
 #include "ui/level_places.h"
 #include "ui/program_dir.h"
+#include "ui/qt_text.h"
 #include "ui/tile_sheet.h"
 
 #include <QAction>
@@ -38,10 +40,6 @@ namespace {
 bool isFocusKey(const QKeyEvent& event) {
     const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
     return tab && !event.modifiers().testFlag(Qt::ControlModifier);
-}
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -74,8 +72,7 @@ void TMainForm::FormCreate(const std::optional<QStringList>& givenDataDirs) {
     TileSheet sheet = loadTileSheet(sheetPath);
     if (!sheet.ok()) {
         // Creation stops here: no sounds, and the game draws without tiles.
-        dialogs_->message(nullptr, sheet.error, QString::fromLatin1(AppTitle),
-                          QMessageBox::Critical);
+        dialogs_->message(nullptr, sheet.error, qtText(AppTitle), QMessageBox::Critical);
         return;
     }
     Tiles = std::move(sheet.Tiles);
@@ -145,10 +142,10 @@ void TMainForm::playEffect(Effect effect) {
     Sounds.play(effect);
 }
 
-void TMainForm::showMessage(std::string_view text, std::string_view caption, MessageIcon icon) {
-    dialogs_->message(this, fromUtf8(text), fromUtf8(caption),
-                      icon == MessageIcon::error ? QMessageBox::Critical
-                                                 : QMessageBox::Information);
+void TMainForm::showMessage(const Message& message) {
+    dialogs_->message(this, qtText(message.text), qtText(message.caption),
+                      message.icon == MessageIcon::error ? QMessageBox::Critical
+                                                         : QMessageBox::Information);
 }
 
 std::optional<std::string> TMainForm::askFileName(QFileDialog& dialog, QString& chosenLast) {
@@ -241,8 +238,7 @@ bool TMainForm::FormCloseQuery() {
     if (std::exchange(sessionAgreed_, false)) {
         return true;
     }
-    return dialogs_->askOkCancel(this, QStringLiteral("Hiermit beenden Sie das Programm!"),
-                                 QStringLiteral("Beenden"));
+    return dialogs_->askOkCancel(this, qtText(QuitQuestion), qtText(QuitCaption));
 }
 
 bool TMainForm::SessionEndQuery() {

@@ -27,8 +27,6 @@ class QTimer;
 
 namespace tumblo {
 
-inline constexpr const char* AppTitle = "Tumblo 2000";
-
 // The play window. It owns the whole game state, draws it, plays its sounds
 // and routes keys, mouse presses and menu commands to the game.
 class TMainForm : public QMainWindow, public GameHost {
@@ -53,7 +51,7 @@ class TMainForm : public QMainWindow, public GameHost {
     // What the game asks of its window.
     void redraw(const TLevel& level) override { drawlevel(level); }
     void playEffect(Effect effect) override;
-    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+    void showMessage(const Message& message) override;
     std::optional<std::string> askOpenFileName() override;
     std::optional<std::string> askSaveFileName() override;
     LevelFileRead readLevelFile(const std::string& name) override;

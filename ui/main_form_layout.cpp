@@ -2,9 +2,11 @@
 #include "ui/main_form.h"
 
 #include "game/geometry.h"
+#include "game/texts.h"
 #include "media/game_font.h"
 #include "ui/board_picture.h"
 #include "ui/level_dialog.h"
+#include "ui/qt_text.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,12 +23,12 @@ namespace {
 constexpr int PanelEdge = 2;   // the sunken border
 constexpr int PanelBorder = 3; // space between border and labels
 constexpr int LabelHeight = 13;
-constexpr int HelpLines = 4;
+constexpr int HelpLineCount = static_cast<int>(HelpLines.size());
 // A strip of bare background between the drawing area and the help panel,
 // and beside the drawing area on the right.
 constexpr int PanelTop = PictureHeight + 20;
 constexpr int ClientWidth = PictureWidth + 11;
-constexpr int ClientHeight = PanelTop + 2 * (PanelEdge + PanelBorder) + HelpLines * LabelHeight;
+constexpr int ClientHeight = PanelTop + 2 * (PanelEdge + PanelBorder) + HelpLineCount * LabelHeight;
 constexpr int BlinkInterval = 100;
 
 // Components keep their names as objects too, so tests can find them.
@@ -38,7 +40,7 @@ template <typename T> T* named(T* object, const char* name) {
 } // namespace
 
 void TMainForm::createComponents() {
-    setWindowTitle(QStringLiteral("Velkor Tumblo 2000"));
+    setWindowTitle(qtText(WindowTitle));
     setFont(gameFont());
 
     auto* client = new QWidget(this);
@@ -70,20 +72,20 @@ void TMainForm::createHelpPanel(QWidget* client) {
     Panel1 = named(new QFrame(client), "Panel1");
     Panel1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     const int inset = PanelEdge + PanelBorder;
-    static constexpr const char* labelNames[HelpLines] = {"Label4", "Label3", "Label2", "Label1"};
-    Panel1->setGeometry(0, PanelTop, ClientWidth, 2 * inset + HelpLines * LabelHeight);
+    static constexpr const char* labelNames[HelpLines.size()] = {"Label4", "Label3", "Label2",
+                                                                 "Label1"};
+    Panel1->setGeometry(0, PanelTop, ClientWidth, 2 * inset + HelpLineCount * LabelHeight);
 
-    const auto addLine = [&](int line, const QString& text) {
-        auto* label = named(new QLabel(text, Panel1), labelNames[line]);
+    const auto addLine = [&](int line, std::string_view text) {
+        auto* label = named(new QLabel(qtText(text), Panel1), labelNames[line]);
         label->setTextFormat(Qt::PlainText);
         label->setGeometry(inset, inset + line * LabelHeight, ClientWidth - 2 * inset, LabelHeight);
         return label;
     };
-    Label4 = addLine(0, QStringLiteral("Ziel: Steine so bewegen, dass Steine der selben Farbe "
-                                       "aufeinandertreffen und sich so auflösen"));
-    Label3 = addLine(1, QStringLiteral("Ende: Wenn kein Stein mehr vorhanden ist"));
-    Label2 = addLine(2, QStringLiteral("Cursortasten - so bewegen Sie den Cursor"));
-    Label1 = addLine(3, QStringLiteral("Leertaste - So wählen einen Stein aus"));
+    Label4 = addLine(0, HelpLines[0]);
+    Label3 = addLine(1, HelpLines[1]);
+    Label2 = addLine(2, HelpLines[2]);
+    Label1 = addLine(3, HelpLines[3]);
 }
 
 void TMainForm::createMenus() {

@@ -1,6 +1,8 @@
 #include "ui/tile_sheet.h"
 
 #include "files/regular_file.h"
+#include "game/texts.h"
+#include "ui/qt_text.h"
 
 #include <QFile>
 
@@ -28,7 +30,7 @@ TileSheet loadTileSheet(const QString& path) {
     const auto bytes = readRegularFile(QFile::encodeName(path).toStdString(), MaxTileSheetFileSize);
     if (!bytes) {
         TileSheet sheet;
-        sheet.error = errorBoxText(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(path));
+        sheet.error = errorBoxText(qtText(FileMissingText).arg(path));
         return sheet;
     }
     return tileSheetFromBytes(

@@ -17,6 +17,7 @@ class RecordingHost final : public NullHost {
   public:
     std::vector<std::string> calls;
     std::vector<TLevel> redrawn;
+    MessageId lastMessageId = MessageId::none;
     std::string lastMessageText;
     MessageIcon lastMessageIcon = MessageIcon::information;
     std::deque<std::string> openAnswers;
@@ -31,10 +32,11 @@ class RecordingHost final : public NullHost {
     void playEffect(Effect effect) override {
         calls.push_back("sound " + std::string(effectAlias(effect)));
     }
-    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override {
-        calls.push_back("message " + std::string(caption));
-        lastMessageText = text;
-        lastMessageIcon = icon;
+    void showMessage(const Message& message) override {
+        calls.push_back("message " + std::string(message.caption));
+        lastMessageId = message.id;
+        lastMessageText = message.text;
+        lastMessageIcon = message.icon;
     }
     std::optional<std::string> askOpenFileName() override {
         calls.emplace_back("dialog open");

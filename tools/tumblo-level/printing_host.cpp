@@ -10,8 +10,8 @@ void PrintingHost::playEffect(Effect effect) {
     out_ << "sound " << effectAlias(effect) << '\n';
 }
 
-void PrintingHost::showMessage(std::string_view, std::string_view caption, MessageIcon) {
-    out_ << "message " << caption << '\n';
+void PrintingHost::showMessage(const Message& message) {
+    out_ << "message " << message.caption << '\n';
 }
 
 std::optional<std::string> PrintingHost::askOpenFileName() {

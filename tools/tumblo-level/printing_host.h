@@ -14,7 +14,7 @@ class PrintingHost final : public NullHost {
 
     void redraw(const TLevel& level) override;
     void playEffect(Effect effect) override;
-    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+    void showMessage(const Message& message) override;
     std::optional<std::string> askOpenFileName() override;
     std::optional<std::string> askSaveFileName() override;
 

@@ -2,6 +2,7 @@
 // board from where it stands, of which the page shows the first push.
 #include "game/level.h"
 #include "solver/solver.h"
+#include "web/hint/hint_answer.h"
 
 #include <emscripten/emscripten.h>
 
@@ -16,14 +17,7 @@ constexpr std::size_t HintSearchBytes = std::size_t{160} << 20;
 
 tumblo::TLevel board;
 
-struct HintAnswer {
-    std::int32_t status = 0; // 0 solved, 1 unsolvable, 2 limit reached
-    std::int32_t pushes = 0; // pushes still needed
-    std::int32_t col = 0;    // the first push: stone and direction
-    std::int32_t row = 0;
-    std::int32_t right = 0;
-    std::int32_t positions = 0;
-} answer;
+tumblo::HintAnswer answer;
 
 } // namespace
 
@@ -34,11 +28,11 @@ EMSCRIPTEN_KEEPALIVE unsigned char* hint_board() {
     return board.cells.data();
 }
 
-// Searches from the board and returns the answer's six numbers.
-EMSCRIPTEN_KEEPALIVE const HintAnswer* hint_solve() {
+// Searches from the board and returns the answer.
+EMSCRIPTEN_KEEPALIVE const tumblo::HintAnswer* hint_solve() {
     const tumblo::SolveLimits limits{tumblo::statesWithin(board, HintSearchBytes)};
     const tumblo::SolveResult result = tumblo::solve(board, limits);
-    answer = HintAnswer{};
+    answer = tumblo::HintAnswer{};
     answer.positions = static_cast<std::int32_t>(result.positions);
     switch (result.status) {
     case tumblo::SolveStatus::solved:
@@ -50,10 +44,10 @@ EMSCRIPTEN_KEEPALIVE const HintAnswer* hint_solve() {
         }
         break;
     case tumblo::SolveStatus::unsolvable:
-        answer.status = 1;
+        answer.status = tumblo::HintAnswer::unsolvable;
         break;
     case tumblo::SolveStatus::limitReached:
-        answer.status = 2;
+        answer.status = tumblo::HintAnswer::limitReached;
         break;
     }
     return &answer;

@@ -1,7 +1,5 @@
 #include "web/host/picture_host.h"
 
-#include "game/moves.h"
-
 namespace tumblo {
 
 void PictureHost::redraw(const TLevel& level) {
@@ -11,27 +9,17 @@ void PictureHost::redraw(const TLevel& level) {
 }
 
 void PictureHost::playEffect(Effect effect) {
-    switch (effect) {
-    case Effect::move:
-        Effects |= MoveBit;
-        break;
-    case Effect::solve:
-        Effects |= SolveBit;
-        break;
-    case Effect::win:
-        Effects |= WinBit;
-        break;
-    }
+    Effects.push_back(effect);
 }
 
-void PictureHost::showMessage(std::string_view text, std::string_view, MessageIcon) {
-    ShownMessage = text == WinText ? Message::win : Message::openFailed;
+void PictureHost::showMessage(const Message& message) {
+    ShownMessage = message.id;
     MessagePicture = Picture;
 }
 
 void PictureHost::beginCall() {
-    Effects = 0;
-    ShownMessage = Message::none;
+    Effects.clear();
+    ShownMessage = MessageId::none;
 }
 
 } // namespace tumblo

@@ -1,121 +1,132 @@
 #include "web/host/web_game.h"
 
 #include "editor/editor.h"
-#include "game/level_commands.h"
-#include "game/level_file.h"
-#include "game/moves.h"
+#include "game/key_steps.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tumblo {
 
-void WebGame::pressKey(std::uint16_t key) {
-    Host.beginCall();
-    const Snapshot before{State, Pushes};
-    const bool sideways = key == vk::Left || key == vk::Right;
-    tumblo::pressKey(State, Host, key);
-    // A picked-up stone that moved: the board changed under a sideways key
-    // (a refused push and a push at the edge change nothing). A win leaves
-    // the start layout on the board, which is a change too.
-    const bool won = Host.ShownMessage == PictureHost::Message::win;
-    if (sideways && before.state.Selected && (won || State.Board != before.state.Board)) {
-        ++Pushes;
-    }
-    if (won) {
-        // The level begins anew.
-        WonPushes = Pushes;
-        Pushes = 0;
-        forget();
-    } else if (State.Board != before.state.Board) {
-        remember(before);
-    }
+namespace {
+
+void copyCells(CellCode (&to)[CellCount], const TLevel& from) {
+    std::memcpy(to, from.cells.data(), CellCount);
 }
 
-void WebGame::restart() {
-    Host.beginCall();
-    const Snapshot before{State, Pushes};
-    tumblo::restart(State, Host);
-    Pushes = 0;
-    if (State.Board != before.state.Board) {
-        remember(before);
+void writeStep(ViewStep& to, const KeyStep& step) {
+    to.kind = static_cast<std::int32_t>(step.kind);
+    std::uint8_t* item = to.items;
+    const auto put = [&](int a, int b, int c, int d) {
+        *item++ = static_cast<std::uint8_t>(a);
+        *item++ = static_cast<std::uint8_t>(b);
+        *item++ = static_cast<std::uint8_t>(c);
+        *item++ = static_cast<std::uint8_t>(d);
+    };
+    for (const Move& move : step.moves) {
+        put(move.from.col, move.from.row, move.to.col, move.to.row);
     }
+    for (const Cell& cell : step.dissolved) {
+        put(cell.col, cell.row, 0, 0);
+    }
+    to.count = static_cast<std::int32_t>(step.moves.size() + step.dissolved.size());
+    copyCells(to.board, step.board);
 }
 
-bool WebGame::undo() {
-    Host.beginCall();
-    if (history_.empty() || State.EditorMode) {
-        return false;
-    }
-    State = history_.back().state;
-    Pushes = history_.back().pushes;
-    history_.pop_back();
-    if (history_.empty() && !forgotten_) {
-        // Back at the start: the cursor moves before the first change go too.
-        State = origin_;
-        Pushes = 0;
-    }
-    Host.redraw(State.Board);
-    return true;
+} // namespace
+
+void WebGame::begin() {
+    host_.beginCall();
+    before_ = session_.state().Board;
 }
 
-void WebGame::startLevel(const TLevel& level) {
-    Host.beginCall();
-    tumblo::startLevel(State, level);
-    forget();
-    Pushes = 0;
-    Host.redraw(State.Board);
-}
-
-void WebGame::openLevelBytes(std::string_view bytes) {
-    Host.beginCall();
-    if (bytes.size() > MaxLevelFileSize) {
-        Host.showMessage(OpenFailedText, ErrorCaption, MessageIcon::error);
-        return;
+const PageView& WebGame::finish(bool done, const KeyReport* report) {
+    const GameState& state = session_.state();
+    copyCells(view_.picture, host_.Picture);
+    copyCells(view_.messagePicture, host_.MessagePicture);
+    copyCells(view_.before, before_);
+    view_.phase = host_.PicturePhase;
+    view_.cursorCol = state.CursorCol;
+    view_.cursorRow = state.CursorRow;
+    view_.selected = state.Selected ? 1 : 0;
+    view_.editorMode = state.EditorMode ? 1 : 0;
+    view_.paletteIndex = state.PaletteIndex;
+    view_.stonesLeft = countStones(state.Board);
+    view_.pushes = session_.pushes();
+    view_.wonPushes = session_.wonPushes();
+    view_.undoCount = static_cast<std::int32_t>(session_.undoCount());
+    view_.message = static_cast<std::int32_t>(host_.ShownMessage);
+    view_.pushed = report && report->push ? 1 : 0;
+    view_.done = done ? 1 : 0;
+    view_.effectCount =
+        static_cast<std::int32_t>(std::min<std::size_t>(host_.Effects.size(), MaxViewEffects));
+    for (int i = 0; i < view_.effectCount; ++i) {
+        view_.effects[i] = static_cast<std::int32_t>(host_.Effects[static_cast<std::size_t>(i)]);
     }
-    startLevel(levelFromBytes(bytes));
-}
-
-void WebGame::moveCursor(int col, int row) {
-    Host.beginCall();
-    if (State.Selected || State.EditorMode) {
-        return; // a picked-up stone stays under the cursor
+    view_.stepCount = 0;
+    if (report) {
+        for (const KeyStep& step : keySteps(before_, *report)) {
+            if (view_.stepCount < MaxViewSteps) {
+                writeStep(view_.steps[view_.stepCount++], step);
+            }
+        }
     }
-    State.CursorCol = std::clamp(col, 1, Columns);
-    State.CursorRow = std::clamp(row, 1, Rows);
-    Host.redraw(State.Board);
+    return view_;
 }
 
-void WebGame::toggleEditor() {
-    Host.beginCall();
-    tumblo::toggleEditor(State, Host);
+const PageView& WebGame::pressKey(std::uint16_t key) {
+    begin();
+    const KeyReport report = session_.pressKey(host_, key);
+    return finish(true, &report);
+}
+
+const PageView& WebGame::restart() {
+    begin();
+    session_.restart(host_);
+    return finish(true);
+}
+
+const PageView& WebGame::undo() {
+    begin();
+    return finish(session_.undo(host_));
+}
+
+const PageView& WebGame::startLevel(const TLevel& level) {
+    begin();
+    session_.startLevel(host_, level);
+    return finish(true);
+}
+
+const PageView& WebGame::openLevelBytes(std::string_view bytes) {
+    begin();
+    return finish(session_.openLevelBytes(host_, bytes));
+}
+
+const PageView& WebGame::moveCursor(int col, int row) {
+    begin();
+    session_.moveCursor(host_, col, row);
+    return finish(true);
+}
+
+const PageView& WebGame::toggleEditor() {
+    begin();
+    tumblo::toggleEditor(session_.state(), host_);
     // Leaving makes the painting the start layout; entering starts from the
     // board as it is. Either way there is nothing to take back.
-    Pushes = 0;
-    forget();
+    session_.startHere();
+    return finish(true);
 }
 
-void WebGame::paintAt(int x, int y) {
-    Host.beginCall();
-    tumblo::paintAt(State, Host, x, y);
+const PageView& WebGame::paintAt(int x, int y) {
+    begin();
+    tumblo::paintAt(session_.state(), host_, x, y);
+    return finish(true);
 }
 
-void WebGame::blink() {
-    Host.beginCall();
-    Host.redraw(State.Board);
-}
-
-void WebGame::forget() {
-    history_.clear();
-    forgotten_ = false;
-    origin_ = State;
-}
-
-void WebGame::remember(const Snapshot& before) {
-    if (history_.size() == MaxUndo) {
-        history_.erase(history_.begin());
-        forgotten_ = true;
-    }
-    history_.push_back(before);
+const PageView& WebGame::blink() {
+    begin();
+    host_.redraw(session_.state().Board);
+    return finish(true);
 }
 
 } // namespace tumblo

@@ -108,7 +108,7 @@ def main():
                         js_key = {"SPACE": " ", "LEFT": "ArrowLeft", "RIGHT": "ArrowRight",
                                   "UP": "ArrowUp", "DOWN": "ArrowDown"}[key]
                         browser.evaluate(f"document.dispatchEvent(new KeyboardEvent('keydown', {{ key: '{js_key}', bubbles: true }}))")
-                    answer = browser.evaluate("tumblo.hints.ask(tumblo.core.board())")
+                    answer = browser.evaluate("tumblo.hints.ask(tumblo.core.view.picture)")
                     hint_times.append(answer["milliseconds"])
                     if answer["milliseconds"] > worst[0]:
                         worst = (answer["milliseconds"], f"{file} ({name}, {answer['status']}, "
@@ -121,7 +121,7 @@ def main():
                 const level = tumblo.pack.levels.find(l => l.file === '%s');
                 const answers = [];
                 await tumblo.playLevel(level);
-                const start = tumblo.core.board();
+                const start = tumblo.core.view.picture;
                 for (let row = 1; row <= 12; ++row) {
                     for (let col = 1; col <= 10; ++col) {
                         for (const step of [-1, 1]) {
@@ -132,7 +132,7 @@ def main():
                             tumblo.core.moveCursor(col, row);
                             tumblo.core.pressKey(32);
                             tumblo.core.pressKey(step < 0 ? 37 : 39);
-                            const answer = await tumblo.hints.ask(tumblo.core.board());
+                            const answer = await tumblo.hints.ask(tumblo.core.view.picture);
                             answers.push([level.file, answer.status, answer.milliseconds, answer.positions]);
                         }
                     }

@@ -21,14 +21,13 @@ SITE = BIN = URL = None
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 LEVELS = os.path.join(ROOT, "assets", "levels")
 
-KEYS = {  # name: (key, code, virtual-key code, text)
-    "SPACE": (" ", "Space", 32, " "),
-    "LEFT": ("ArrowLeft", "ArrowLeft", 37, None),
-    "UP": ("ArrowUp", "ArrowUp", 38, None),
-    "RIGHT": ("ArrowRight", "ArrowRight", 39, None),
-    "DOWN": ("ArrowDown", "ArrowDown", 40, None),
+KEYS = {  # name: (key, code, the name of its code in the contract, text)
+    "SPACE": (" ", "Space", "space", " "),
+    "LEFT": ("ArrowLeft", "ArrowLeft", "left", None),
+    "UP": ("ArrowUp", "ArrowUp", "up", None),
+    "RIGHT": ("ArrowRight", "ArrowRight", "right", None),
+    "DOWN": ("ArrowDown", "ArrowDown", "down", None),
 }
-WIN_TEXT = "Glückwunsch! Sie haben das Level gelöst !!!"
 
 
 def solution_keys(level):
@@ -51,12 +50,12 @@ def shown_board(level_file):
     return out
 
 
-def desktop_picture(*args):
+def desktop_picture(sheet, *args):
     """The desktop's picture as (width, pixels): RGB bytes, 513 x 432."""
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "picture.ppm")
         subprocess.run([os.path.join(BIN, "web-reference-picture"),
-                        os.path.join(ROOT, "assets", "stones.jpg"), path, *map(str, args)],
+                        os.path.join(SITE, sheet), path, *map(str, args)],
                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), check=True,
                        stderr=subprocess.DEVNULL)
         with open(path, "rb") as ppm:
@@ -86,13 +85,23 @@ class Page(unittest.TestCase):
     def js(self, expression):
         return self.browser.evaluate(expression)
 
+    def contract(self, expression):
+        """A value of the page's contract with the core: `Texts.win`, say."""
+        return self.js(f"import('./js/contract.js').then(c => {{ with (c) return {expression}; }})")
+
+    def key_code(self, name):
+        return self.contract(f"Key.{KEYS[name][2]}")
+
     def press(self, *names):
         for name in names:
-            key, code, vk, text = KEYS[name]
-            self.browser.key(key, code, vk, text=text)
+            key, code, _, text = KEYS[name]
+            self.browser.key(key, code, self.key_code(name), text=text)
 
     def board(self):
-        return bytes(self.js("Array.from(tumblo.core.board())"))
+        return bytes(self.js("Array.from(tumblo.core.view.picture)"))
+
+    def view(self, *fields):
+        return self.js(f"[{', '.join('tumblo.core.view.' + f for f in fields)}]")
 
     def canvas(self):
         return self.js("""(() => { const c = document.getElementById('board');
@@ -110,8 +119,19 @@ class Page(unittest.TestCase):
         """The page point of point (x, y) of the drawing area."""
         box = self.js("""(() => { const r = document.getElementById('board').getBoundingClientRect();
             return [r.left, r.top, tumblo.view.cssCell]; })()""")
-        scale = box[2] / 36
+        scale = box[2] / self.contract("Grid.cellSize")
         return box[0] + x * scale, box[1] + y * scale
+
+    def palette_point(self, entry):
+        """The page point of the middle of palette entry `entry`."""
+        left, pitch, size = self.contract("[Grid.paletteLeft, Grid.palettePitch, Grid.cellSize]")
+        return self.canvas_point(left + size // 2, entry * pitch + size // 2)
+
+    def cell_point(self, col, row, dx=None, dy=None):
+        """The page point of cell (col, row), dx and dy into it (its middle by default)."""
+        size = self.contract("Grid.cellSize")
+        return self.canvas_point((col - 1) * size + (size // 2 if dx is None else dx),
+                                 (row - 1) * size + (size // 2 if dy is None else dy))
 
 
 class Play(Page):
@@ -120,16 +140,33 @@ class Play(Page):
         self.load()
         self.press(*keys)
         self.browser.wait_for("!document.getElementById('win-panel').hidden")
-        self.assertEqual(self.js("document.getElementById('win-text').textContent"), WIN_TEXT)
-        self.assertIn("32 Schübe (Par 32)", self.js("document.getElementById('win-score').textContent"))
+        self.assertEqual(self.js("document.getElementById('win-text').textContent"),
+                         self.contract("Texts.win"))
+        par = self.contract("Builtin.par")
+        self.assertIn(f"{par} Schübe (Par {par})", self.js("document.getElementById('win-score').textContent"))
         # While the message is up the board shows no stone.
-        self.assertTrue(self.js("tumblo.core.messagePicture().cells.every(c => c === 0x20 || c === 0x23)"))
+        self.assertEqual(self.contract("tumblo.core.view.messagePicture"
+                                       ".filter(c => c !== CellCode.blank && c !== CellCode.wall).length"), 0)
         self.assertTrue(self.visible("next-button"))
         self.browser.key("Enter", "Enter", 13, text="\r")
         self.browser.wait_for("tumblo.level.number === 1")
         self.assertTrue(self.js("document.getElementById('win-panel').hidden"))
         self.assertEqual(self.js("document.getElementById('level-title').textContent"),
                          "1. Erste Schritte")
+
+    def test_an_arrow_key_costs_one_call_into_the_core(self):
+        self.load()
+        # The module binds an export at its first call, replacing what stood
+        # in its place: count from the second key on.
+        self.press("UP")
+        self.js("""(() => { const m = tumblo.core.m; globalThis.coreCalls = 0;
+            for (const name of Object.keys(m).filter((n) => n.startsWith('_tumblo_'))) {
+              const call = m[name];
+              m[name] = (...args) => { ++globalThis.coreCalls; return call(...args); };
+            } })()""")
+        self.press("DOWN", "RIGHT")
+        self.assertEqual(self.js("coreCalls"), 2)
+        self.assertEqual(self.view("cursorCol", "cursorRow"), [6, 6])
 
     def test_undo_back_to_the_start_restores_the_first_picture(self):
         self.load()
@@ -138,19 +175,18 @@ class Play(Page):
         keys = solution_keys("--builtin")[:30]
         self.press(*keys)
         self.assertNotEqual(self.board(), start)
-        pushes = self.js("tumblo.core.pushes")
+        pushes = self.view("pushes")[0]
         self.assertGreater(pushes, 0)
         # Backspace, Ctrl+Z and the button each take one key back.
         self.browser.key("Backspace", "Backspace", 8)
         self.browser.key("z", "KeyZ", 90, modifiers=2)
-        self.assertEqual(self.js("tumblo.core.pushes"), pushes - 2)
+        self.assertEqual(self.view("pushes")[0], pushes - 2)
         while not self.js("document.getElementById('undo-button').disabled"):
             x, y = self.js("""(() => { const r = document.getElementById('undo-button').getBoundingClientRect();
                 return [r.left + r.width / 2, r.top + r.height / 2]; })()""")
             self.browser.click(x, y)
         self.assertEqual(self.board(), start)
-        self.assertEqual(self.js("[tumblo.core.cursorCol, tumblo.core.cursorRow, tumblo.core.selected, tumblo.core.pushes]"),
-                         [5, 6, False, 0])
+        self.assertEqual(self.view("cursorCol", "cursorRow", "selected", "pushes"), [5, 6, False, 0])
         self.assertEqual(self.canvas(), first)
 
     def test_f4_restarts_and_can_be_taken_back(self):
@@ -158,8 +194,7 @@ class Play(Page):
         self.press(*solution_keys("--builtin")[:8])
         played = self.board()
         self.browser.key("F4", "F4", 115)
-        self.assertEqual(self.board(), bytes(self.js("Array.from(tumblo.core.board())")))
-        self.assertEqual(self.js("[tumblo.core.cursorCol, tumblo.core.cursorRow, tumblo.core.pushes]"), [5, 6, 0])
+        self.assertEqual(self.view("cursorCol", "cursorRow", "pushes"), [5, 6, 0])
         self.assertNotEqual(self.board(), played)
         self.browser.key("Backspace", "Backspace", 8)
         self.assertEqual(self.board(), played)
@@ -216,29 +251,33 @@ class Files(Page):
         rows = [bytes(self.board()[r * 10:(r + 1) * 10]).decode("latin-1") for r in range(12)]
         self.assertEqual([f"|{row}|" for row in rows], shown_board(path)[:12])
         self.assertEqual(rows[2], "#2##  ##2 ")
-        self.assertEqual(self.js("[tumblo.core.cursorCol, tumblo.core.cursorRow]"), [5, 6])
+        self.assertEqual(self.view("cursorCol", "cursorRow"), [5, 6])
 
     def test_too_large_a_file_is_refused_with_the_games_message(self):
         self.load()
         before = self.board()
-        self.choose_file(b"#" * (64 * 1024 + 1))
+        self.choose_file(b"#" * (self.contract("Files.levelLimit") + 1))
         self.browser.wait_for("!document.getElementById('message-panel').hidden")
-        self.assertEqual(self.js("document.getElementById('message-heading').textContent"), "Fehler")
+        self.assertEqual(self.js("document.getElementById('message-heading').textContent"),
+                         self.contract("Texts.errorCaption"))
         self.assertEqual(self.js("document.getElementById('message-text').textContent"),
-                         "Konnte Datei nicht öffnen!")
+                         self.contract("Texts.openFailed"))
         self.assertEqual(self.board(), before)
 
 
     def test_without_the_tile_sheet_the_game_says_so_and_plays_on(self):
         self.browser.call("Network.enable")
-        self.browser.call("Network.setBlockedURLs", urls=["*stones.jpg"])
+        self.load()
+        sheet = self.contract("Files.tileSheet")
+        self.browser.call("Network.setBlockedURLs", urls=[f"*{sheet}"])
+        self.browser.call("Network.setCacheDisabled", cacheDisabled=True)
         self.load()
         self.browser.wait_for("!document.getElementById('message-panel').hidden")
         self.assertEqual(self.js("document.getElementById('message-text').textContent"),
-                         "Datei stones.jpg kann nicht geöffnet werden.")
+                         self.contract("Texts.fileMissing").replace("%1", sheet) + ".")
         self.browser.key("Enter", "Enter", 13, text="\r")
         self.press("DOWN")
-        self.assertEqual(self.js("[tumblo.core.cursorCol, tumblo.core.cursorRow]"), [5, 7])
+        self.assertEqual(self.view("cursorCol", "cursorRow"), [5, 7])
 
 
 class Hint(Page):
@@ -255,11 +294,11 @@ class Hint(Page):
         self.assertEqual(answer["status"], "solved")
         self.assertEqual(answer["pushes"], par)
         # Walk the cursor to the stone, pick it up, push it.
-        col, row = self.js("[tumblo.core.cursorCol, tumblo.core.cursorRow]")
+        col, row = self.view("cursorCol", "cursorRow")
         self.press(*(["UP"] * (row - answer["row"]) + ["DOWN"] * (answer["row"] - row)))
         self.press(*(["LEFT"] * (col - answer["col"]) + ["RIGHT"] * (answer["col"] - col)))
         self.press("SPACE", "RIGHT" if answer["right"] else "LEFT")
-        self.assertEqual(self.js("tumblo.core.pushes"), 1)
+        self.assertEqual(self.view("pushes")[0], 1)
         self.assertEqual(self.hint()["pushes"], par - 1)
 
     def test_a_position_that_cannot_be_solved_says_so_and_offers_undo(self):
@@ -271,25 +310,24 @@ class Hint(Page):
                 "tumblo.enterLevel({name: 'x', par: null})")
         self.press(*["DOWN"] * 5, *["RIGHT"] * 3, "SPACE", "LEFT")
         pushed = self.board()
-        self.assertEqual(self.js("tumblo.core.pushes"), 1)
+        self.assertEqual(self.view("pushes")[0], 1)
         self.assertEqual(self.hint()["status"], "unsolvable")
         self.assertIn("Diese Stellung ist nicht mehr lösbar",
                       self.js("document.getElementById('note').textContent"))
         self.js("document.querySelector('#note button').click()")
         self.assertNotEqual(self.board(), pushed)
-        self.assertEqual(self.js("tumblo.core.pushes"), 0)
+        self.assertEqual(self.view("pushes")[0], 0)
 
 
 class Editor(Page):
     def test_painting_a_line_becomes_the_start_layout_and_saves_144_bytes(self):
         self.load()
         self.js("document.getElementById('editor-button').click()")
-        self.assertTrue(self.js("tumblo.core.editorMode"))
+        self.assertTrue(self.view("editorMode")[0])
         # Palette entry 3 (stone "2"), then a drag along row 2 from column 3 to 6.
-        self.browser.click(*self.canvas_point(418, 3 * 40 + 18))
-        self.assertEqual(self.js("tumblo.core.m._tumblo_palette_index()"), 3)
-        self.browser.drag([self.canvas_point(2 * 36 + 18, 36 + 18), self.canvas_point(4 * 36 + 2, 36 + 20),
-                           self.canvas_point(5 * 36 + 18, 36 + 16)])
+        self.browser.click(*self.palette_point(3))
+        self.assertEqual(self.view("paletteIndex")[0], 3)
+        self.browser.drag([self.cell_point(3, 2), self.cell_point(5, 2, dx=2), self.cell_point(6, 2, dy=16)])
         row2 = bytes(self.board()[10:20]).decode()
         self.assertEqual(row2, "  2222 #  ")
         downloads = tempfile.mkdtemp()
@@ -307,7 +345,7 @@ class Editor(Page):
 
 class Picture(Page):
     def compare(self, reference_args):
-        width, reference = desktop_picture(*reference_args)
+        width, reference = desktop_picture(self.contract("Files.tileSheet"), *reference_args)
         canvas = self.canvas()
         self.assertEqual(self.js("devicePixelRatio"), 1)
         worst = total = 0
@@ -326,17 +364,18 @@ class Picture(Page):
 
     def test_the_canvas_equals_the_desktops_picture(self):
         self.load()
-        self.assertEqual(self.js("[document.getElementById('board').width, tumblo.view.cssCell]"), [360, 36])
+        self.assertEqual(self.js("[document.getElementById('board').width, tumblo.view.cssCell]"),
+                         self.contract("[Grid.boardWidth, Grid.cellSize]"))
         self.compare([])
         keys = ["DOWN", "RIGHT", "RIGHT", "RIGHT", "RIGHT", "SPACE", "LEFT", "SPACE"]
         self.press(*keys)
-        self.assertFalse(self.js("tumblo.core.selected"))
-        self.compare([KEYS[k][2] for k in keys])
+        self.assertFalse(self.view("selected")[0])
+        self.compare([self.key_code(k) for k in keys])
 
     def test_the_editor_canvas_equals_the_desktops_picture(self):
         self.load()
         self.js("document.getElementById('editor-button').click()")
-        self.browser.click(*self.canvas_point(418, 5 * 40 + 18))
+        self.browser.click(*self.palette_point(5))
         self.compare(["--editor", 5])
 
 
@@ -349,19 +388,19 @@ class Phone(Page):
             return ['board', 'undo-button', 'restart-button', 'hint-button', 'levels-button', 'editor-button'].every(fits)
                 && document.scrollingElement.scrollHeight <= innerHeight; })()""")
         self.assertTrue(fits)
-        self.assertEqual(self.js("tumblo.view.deviceCell % 36"), 0)
+        self.assertEqual(self.js("tumblo.view.deviceCell") % self.contract("Grid.cellSize"), 0)
         # The "1" at (5, 7): a tap picks it up, a swipe to the left pushes it.
-        self.browser.touch([self.canvas_point(4 * 36 + 18, 6 * 36 + 18)])
-        self.assertEqual(self.js("[tumblo.core.cursorCol, tumblo.core.cursorRow, tumblo.core.selected]"), [5, 7, True])
-        x, y = self.canvas_point(4 * 36 + 18, 6 * 36 + 18)
+        self.browser.touch([self.cell_point(5, 7)])
+        self.assertEqual(self.view("cursorCol", "cursorRow", "selected"), [5, 7, True])
+        x, y = self.cell_point(5, 7)
         self.browser.touch([(x, y), (x - 15, y + 2), (x - 40, y + 3)])
-        self.assertEqual(self.js("tumblo.core.pushes"), 1)
+        self.assertEqual(self.view("pushes")[0], 1)
         self.assertEqual(chr(self.board()[10 * 10 + 3]), "1")  # fell to (4, 11)
         # A tap on the empty cell left of a picked-up stone pushes it too.
-        self.browser.touch([self.canvas_point(5 * 36 + 18, 5 * 36 + 18)])
-        self.assertTrue(self.js("tumblo.core.selected"))
-        self.browser.touch([self.canvas_point(3 * 36 + 18, 5 * 36 + 18)])
-        self.assertEqual(self.js("tumblo.core.pushes"), 2)
+        self.browser.touch([self.cell_point(6, 6)])
+        self.assertTrue(self.view("selected")[0])
+        self.browser.touch([self.cell_point(4, 6)])
+        self.assertEqual(self.view("pushes")[0], 2)
 
 
 def main():

@@ -5,23 +5,14 @@
 // where the screen has 1.5 or more pixels per CSS pixel the 72-pixel sheet
 // is used, so a cell of 36 CSS pixels shows its tile pixel for pixel.
 
-import { Columns, Rows } from "./core.js";
+import { CellCode, Files, Grid } from "./contract.js";
 
-const Cell = 36;
-const PaletteLeft = 400;
-const PalettePitch = 40;
-const PaletteEntries = 10;
-const EditorWidth = PaletteLeft + Cell;
+const { columns: Columns, rows: Rows, cellSize: Cell, paletteLeft: PaletteLeft } = Grid;
+const { palettePitch: PalettePitch, paletteEntries: PaletteEntries, editorWidth: EditorWidth } = Grid;
 const Face = "#efefef";
 const Red = "rgb(255,0,0)";
 const Yellow = "rgb(255,255,0)";
 const HintColour = "rgb(0,170,255)";
-
-function tileIndex(code) {
-  if (code === 0x23) return 0;
-  if (code >= 0x31 && code <= 0x38) return code - 47;
-  return 1;
-}
 
 async function loadSheet(url) {
   const response = await fetch(url);
@@ -50,13 +41,13 @@ export class BoardView {
   // out, as the desktop draws without a tile sheet. Resolves to whether the
   // 36-pixel sheet is there.
   loadSheets(ratio) {
-    this.single ??= loadSheet("stones.jpg").then(
+    this.single ??= loadSheet(Files.tileSheet).then(
       (sheet) => this.sheets.set(Cell, sheet) && true,
       () => false,
     );
     if (ratio >= 1.5) {
       // Drawn once it is there; until then the 36-pixel sheet stands in.
-      this.double ??= loadSheet("stones@2x.jpg")
+      this.double ??= loadSheet(Files.doubleTileSheet)
         .then((sheet) => this.sheets.set(2 * Cell, sheet))
         .then(() => this.onSheet?.())
         .catch(() => {});
@@ -93,7 +84,7 @@ export class BoardView {
     return Math.round((length * this.deviceCell) / Cell);
   }
 
-  draw(picture, hint) {
+  draw(view, hint) {
     const g = this.context;
     const d = this.deviceCell;
     const sheet = this.sheets.get(2 * Cell) && d >= 1.5 * Cell ? this.sheets.get(2 * Cell) : this.sheets.get(Cell);
@@ -104,25 +95,25 @@ export class BoardView {
     g.fillRect(0, 0, this.canvas.width, this.canvas.height);
     for (let row = 1; row <= Rows; ++row) {
       for (let col = 1; col <= Columns; ++col) {
-        const index = tileIndex(picture.cells[(row - 1) * Columns + (col - 1)]);
+        const index = CellCode.tileOf[view.picture[(row - 1) * Columns + (col - 1)]];
         this.tile(sheet, tile, index, (col - 1) * d, (row - 1) * d, d);
       }
     }
     const frame = Math.max(1, Math.round((2 * d) / Cell));
-    if (picture.editorMode) {
+    if (view.editorMode) {
       for (let i = 0; i < PaletteEntries; ++i) {
         this.tile(sheet, tile, i, this.scaled(PaletteLeft), this.scaled(i * PalettePitch), d);
       }
-      if (picture.paletteIndex >= 0 && picture.paletteIndex < PaletteEntries) {
-        this.frame(this.scaled(PaletteLeft), this.scaled(picture.paletteIndex * PalettePitch), d, frame, Red);
+      if (view.paletteIndex >= 0 && view.paletteIndex < PaletteEntries) {
+        this.frame(this.scaled(PaletteLeft), this.scaled(view.paletteIndex * PalettePitch), d, frame, Red);
       }
       return;
     }
     if (hint) {
       this.hint(hint, d, frame);
     }
-    const colour = picture.selected && picture.phase !== 0 ? Yellow : Red;
-    this.frame((picture.cursorCol - 1) * d, (picture.cursorRow - 1) * d, d, frame, colour);
+    const colour = view.selected && view.phase !== 0 ? Yellow : Red;
+    this.frame((view.cursorCol - 1) * d, (view.cursorRow - 1) * d, d, frame, colour);
   }
 
   tile(sheet, tile, index, x, y, d) {

@@ -1,17 +1,14 @@
 // The game core, built to WebAssembly from the desktop's own sources. Every
-// rule runs there; this wrapper only calls it and reads what it left: the
-// picture to draw, the effects started and the message shown.
+// rule runs there; this wrapper calls it and reads the view each call
+// returns (the picture, the cursor, the counts, the effects, the message
+// and the stages of a key), by the offsets of the generated contract.
 
-export const Columns = 10;
-export const Rows = 12;
-export const Key = { space: 32, left: 37, up: 38, right: 39, down: 40 };
-export const Effect = { move: 1, solve: 2, win: 4 };
-export const Message = { none: 0, win: 1, openFailed: 2 };
-export const Wall = 0x23;
-export const Blank = 0x20;
+import { CellCode, Files, Grid, View } from "./contract.js";
+
+const Cells = View.cells;
 
 export function isStone(code) {
-  return code !== Wall && code !== Blank;
+  return code !== CellCode.wall && code !== CellCode.blank;
 }
 
 export async function loadCore() {
@@ -22,89 +19,92 @@ export async function loadCore() {
 class Core {
   constructor(module) {
     this.m = module;
+    this.view = this.read(module._tumblo_view());
   }
 
   pressKey(key) {
-    this.m._tumblo_press_key(key);
-    return this.outcome();
+    return this.take(this.m._tumblo_press_key(key));
   }
   restart() {
-    this.m._tumblo_restart();
-    return this.outcome();
+    return this.take(this.m._tumblo_restart());
   }
+  // The view says `done` when there was something to take back.
   undo() {
-    return this.m._tumblo_undo() === 1;
+    return this.take(this.m._tumblo_undo());
   }
   startBuiltin() {
-    this.m._tumblo_start_builtin();
+    return this.take(this.m._tumblo_start_builtin());
   }
-  // The bytes of a level file, read by the core's level reader. The caller
-  // passes at most fileLimit() bytes: more than the core takes.
+  // The bytes of a level file, read by the core's level reader. More than
+  // the core takes are cut to one byte over its limit, which it refuses.
   openBytes(bytes) {
-    const size = Math.min(bytes.length, this.fileLimit());
+    const size = Math.min(bytes.length, Files.levelLimit + 1);
     this.m.HEAPU8.set(bytes.subarray(0, size), this.m._tumblo_file_buffer());
-    this.m._tumblo_open_bytes(size);
-    return this.outcome();
-  }
-  fileLimit() {
-    return this.m._tumblo_file_buffer_size();
+    return this.take(this.m._tumblo_open_bytes(size));
   }
   moveCursor(col, row) {
-    this.m._tumblo_move_cursor(col, row);
+    return this.take(this.m._tumblo_move_cursor(col, row));
   }
   toggleEditor() {
-    this.m._tumblo_toggle_editor();
+    return this.take(this.m._tumblo_toggle_editor());
   }
   paintAt(x, y) {
-    this.m._tumblo_paint_at(x, y);
+    return this.take(this.m._tumblo_paint_at(x, y));
   }
   blink() {
-    this.m._tumblo_blink();
+    return this.take(this.m._tumblo_blink());
   }
   levelFileBytes() {
     const at = this.m._tumblo_level_file_bytes();
-    return this.m.HEAPU8.slice(at, at + (Columns + 2) * Rows);
+    return this.m.HEAPU8.slice(at, at + Files.levelSize);
   }
 
-  outcome() {
-    return {
-      effects: this.m._tumblo_effects(),
-      message: this.m._tumblo_message(),
-    };
-  }
-
-  // What the last redraw showed, with the cursor and editor state of now.
-  picture() {
-    return this.view(this.m._tumblo_picture());
-  }
-  // What was on the board while the last message was up.
-  messagePicture() {
-    return this.view(this.m._tumblo_message_picture());
-  }
-  view(at) {
-    return {
-      cells: this.m.HEAPU8.slice(at, at + Columns * Rows),
-      phase: this.m._tumblo_picture_phase(),
-      cursorCol: this.m._tumblo_cursor_col(),
-      cursorRow: this.m._tumblo_cursor_row(),
-      selected: this.m._tumblo_selected() === 1,
-      editorMode: this.m._tumblo_editor_mode() === 1,
-      paletteIndex: this.m._tumblo_palette_index(),
-    };
-  }
-  board() {
-    const at = this.m._tumblo_board();
-    return this.m.HEAPU8.slice(at, at + Columns * Rows);
-  }
+  // The cell (col, row) of the board as it stands.
   cell(col, row) {
-    return this.m.HEAPU8[this.m._tumblo_board() + (row - 1) * Columns + (col - 1)];
+    return this.view.picture[(row - 1) * Grid.columns + (col - 1)];
   }
-  get cursorCol() { return this.m._tumblo_cursor_col(); }
-  get cursorRow() { return this.m._tumblo_cursor_row(); }
-  get selected() { return this.m._tumblo_selected() === 1; }
-  get editorMode() { return this.m._tumblo_editor_mode() === 1; }
-  get pushes() { return this.m._tumblo_pushes(); }
-  get wonPushes() { return this.m._tumblo_won_pushes(); }
-  get undoCount() { return this.m._tumblo_undo_count(); }
-  get stoneCount() { return this.m._tumblo_stone_count(); }
+
+  take(at) {
+    this.view = this.read(at);
+    return this.view;
+  }
+
+  read(at) {
+    const bytes = this.m.HEAPU8;
+    const int = (offset) => this.m.HEAP32[(at + offset) >> 2];
+    const cells = (offset) => bytes.slice(at + offset, at + offset + Cells);
+    const effects = [];
+    for (let i = 0; i < int(View.effectCount); ++i) effects.push(int(View.effects + 4 * i));
+    const steps = [];
+    for (let i = 0; i < int(View.stepCount); ++i) {
+      const step = View.steps + i * View.stepSize;
+      const length = int(step + View.stepLength);
+      const items = [];
+      for (let k = 0; k < length; ++k) {
+        const item = at + step + View.stepItems + 4 * k;
+        items.push([bytes[item], bytes[item + 1], bytes[item + 2], bytes[item + 3]]);
+      }
+      steps.push({ kind: int(step + View.stepKind), items, board: cells(step + View.stepBoard) });
+    }
+    return {
+      picture: cells(View.picture),
+      messagePicture: cells(View.messagePicture),
+      before: cells(View.before),
+      phase: int(View.phase),
+      cursorCol: int(View.cursorCol),
+      cursorRow: int(View.cursorRow),
+      selected: int(View.selected) === 1,
+      editorMode: int(View.editorMode) === 1,
+      paletteIndex: int(View.paletteIndex),
+      stonesLeft: int(View.stonesLeft),
+      pushes: int(View.pushes),
+      wonPushes: int(View.wonPushes),
+      undoCount: int(View.undoCount),
+      message: int(View.message),
+      pushed: int(View.pushed) === 1,
+      done: int(View.done) === 1,
+      effects,
+      steps,
+    };
+  }
 }

@@ -2,6 +2,11 @@
 // answer to the latest question counts; a question asked while the worker
 // is still busy with an older one starts a fresh worker.
 
+import { HintAnswer } from "./contract.js";
+
+// The answer's layout in the worker's memory, as plain values it can take.
+const Layout = Object.fromEntries(Object.entries(HintAnswer));
+
 export class HintClient {
   constructor() {
     this.worker = null;
@@ -34,7 +39,7 @@ export class HintClient {
         this.worker = null;
         resolve(id === this.asked ? { id, status: "limit" } : null);
       };
-      this.worker.postMessage({ id, board });
+      this.worker.postMessage({ id, board, layout: Layout });
     });
   }
 

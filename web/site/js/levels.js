@@ -1,6 +1,8 @@
 // The level pack as the build lists it in levels.json: the series in
 // playing order, each level with its number, name, par and file.
 
+import { Builtin } from "./contract.js";
+
 export const BuiltinId = "builtin";
 
 export async function loadPack() {
@@ -18,7 +20,7 @@ export async function loadPack() {
 }
 
 // The built-in level, offered before the pack.
-export const BuiltinLevel = { id: BuiltinId, number: 0, name: "Eingebautes Level", par: 32, series: "" };
+export const BuiltinLevel = { id: BuiltinId, number: 0, name: "Eingebautes Level", par: Builtin.par, series: "" };
 
 export async function levelBytes(level) {
   const response = await fetch(`levels/${level.file}`);

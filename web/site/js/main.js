@@ -1,7 +1,8 @@
 // The page: starts the core, draws its pictures, routes keys, taps and
 // buttons to it, and keeps the level list, the progress and the hint.
 
-import { loadCore, Key, Message, isStone } from "./core.js";
+import { Files, Grid, Key, MessageId, Texts } from "./contract.js";
+import { loadCore, isStone } from "./core.js";
 import { BoardView } from "./board-view.js";
 import { Sounds } from "./sounds.js";
 import { Progress } from "./progress.js";
@@ -11,11 +12,8 @@ import { PointerInput } from "./pointer-input.js";
 import { Panels } from "./panels.js";
 
 const BlinkInterval = 100;
-const MaxCell = 36;
-const WinText = "Glückwunsch! Sie haben das Level gelöst !!!";
-const OpenFailedText = "Konnte Datei nicht öffnen!";
-const ErrorCaption = "Fehler";
-const EditorWidthInCells = 436 / 36;
+const MaxCell = Grid.cellSize;
+const EditorWidthInCells = Grid.editorWidth / Grid.cellSize;
 
 const $ = (id) => document.getElementById(id);
 
@@ -36,10 +34,9 @@ class App {
   }
 
   async start() {
-    this.fit();
     const last = this.progress.last;
     this.core.startBuiltin();
-    this.render();
+    this.fit();
     performance.mark("first-board");
     $("storage-note").hidden = this.progress.kept;
     try {
@@ -59,7 +56,7 @@ class App {
       tap: (col, row) => this.tap(col, row),
       swipe: (col, row, right) => this.swipe(col, row, right),
       paintAt: (x, y) => this.paintAt(x, y),
-      isEditing: () => this.core.editorMode,
+      isEditing: () => this.core.view.editorMode,
       unlock: () => this.sounds.unlock(),
     });
     $("undo-button").addEventListener("click", () => this.undo());
@@ -92,11 +89,11 @@ class App {
     this.ratio = globalThis.devicePixelRatio || 1;
     this.view.loadSheets(this.ratio);
     const area = $("board-area");
-    const editor = this.core.editorMode;
-    const wide = editor ? EditorWidthInCells : 10;
+    const editor = this.core.view.editorMode;
+    const wide = editor ? EditorWidthInCells : Grid.columns;
     const rest = document.body.getBoundingClientRect().height - this.view.canvas.getBoundingClientRect().height;
     const byWidth = area.clientWidth / wide;
-    const byHeight = (innerHeight - rest) / 12;
+    const byHeight = (innerHeight - rest) / Grid.rows;
     const cell = Math.max(12, Math.min(MaxCell, byWidth, byHeight));
     // Whole screen pixels per cell, so that every tile lands on the grid.
     const device = Math.floor(cell * this.ratio);
@@ -134,22 +131,23 @@ class App {
   }
 
   press(key) {
-    if (this.core.editorMode) return;
-    const outcome = this.core.pressKey(key);
-    this.sounds.play(outcome.effects);
+    if (this.core.view.editorMode) return;
+    const view = this.core.pressKey(key);
+    this.sounds.play(view.effects);
     this.afterMove();
-    if (outcome.message === Message.win) this.won();
+    if (view.message === MessageId.won) this.won();
   }
 
   tap(col, row) {
     const core = this.core;
-    if (core.selected) {
-      if (col === core.cursorCol && row === core.cursorRow) {
+    const { selected, cursorCol, cursorRow } = core.view;
+    if (selected) {
+      if (col === cursorCol && row === cursorRow) {
         this.press(Key.space);
         return;
       }
-      if (row === core.cursorRow) {
-        this.press(col < core.cursorCol ? Key.left : Key.right);
+      if (row === cursorRow) {
+        this.press(col < cursorCol ? Key.left : Key.right);
         return;
       }
       this.press(Key.space);
@@ -164,7 +162,7 @@ class App {
 
   swipe(col, row, right) {
     const core = this.core;
-    if (!core.selected) {
+    if (!core.view.selected) {
       if (!isStone(core.cell(col, row))) return;
       core.moveCursor(col, row);
       this.press(Key.space);
@@ -179,13 +177,12 @@ class App {
 
   restart() {
     if (this.panels.open) return;
-    const outcome = this.core.restart();
-    this.sounds.play(outcome.effects);
+    this.sounds.play(this.core.restart().effects);
     this.afterMove();
   }
 
   undo() {
-    if (this.panels.open || !this.core.undo()) return;
+    if (this.panels.open || !this.core.undo().done) return;
     this.afterMove();
   }
 
@@ -196,7 +193,7 @@ class App {
 
   // --- drawing ------------------------------------------------------------
 
-  draw(picture = this.core.picture()) {
+  draw(picture = this.core.view) {
     this.view.draw(picture, this.hint);
     this.armBlink(picture.selected);
     this.updateStatus();
@@ -214,22 +211,18 @@ class App {
     }, BlinkInterval);
   }
 
-  render() {
-    this.fit();
-  }
-
   updateStatus() {
-    const core = this.core;
+    const view = this.core.view;
     const level = this.level;
     const title = level.number ? `${level.number}. ${level.name}` : level.name;
-    $("level-title").textContent = core.editorMode ? "Editor" : title;
+    $("level-title").textContent = view.editorMode ? "Editor" : title;
     const par = level.par ? ` · Par ${level.par}` : "";
-    $("counter").textContent = core.editorMode ? "" : `Schübe ${core.pushes}${par}`;
-    $("undo-button").disabled = core.editorMode || core.undoCount === 0;
-    $("hint-button").disabled = core.editorMode || core.stoneCount === 0;
-    $("play-controls").hidden = core.editorMode;
-    $("editor-controls").hidden = !core.editorMode;
-    $("editor-button").setAttribute("aria-pressed", String(core.editorMode));
+    $("counter").textContent = view.editorMode ? "" : `Schübe ${view.pushes}${par}`;
+    $("undo-button").disabled = view.editorMode || view.undoCount === 0;
+    $("hint-button").disabled = view.editorMode || view.stonesLeft === 0;
+    $("play-controls").hidden = view.editorMode;
+    $("editor-controls").hidden = !view.editorMode;
+    $("editor-button").setAttribute("aria-pressed", String(view.editorMode));
   }
 
   note(text, undoOffer = false) {
@@ -254,8 +247,8 @@ class App {
   // desktop does, that the file could not be opened.
   async openLevelBytes(readBytes, level) {
     const bytes = await readBytes().catch(() => null);
-    if (!bytes || this.core.openBytes(bytes).message === Message.openFailed) {
-      this.panels.message(ErrorCaption, OpenFailedText);
+    if (!bytes || this.core.openBytes(bytes).message === MessageId.openFailed) {
+      this.panels.message(Texts.errorCaption, Texts.openFailed);
       return;
     }
     this.enterLevel(level);
@@ -268,7 +261,7 @@ class App {
     this.note("");
     if (level.id !== undefined) this.progress.last = level.id;
     $("storage-note").hidden = this.progress.kept;
-    this.render();
+    this.fit();
   }
 
   playBuiltin() {
@@ -277,7 +270,7 @@ class App {
   }
 
   won() {
-    const pushes = this.core.wonPushes;
+    const pushes = this.core.view.wonPushes;
     const level = this.level;
     let score = `${pushes} ${pushes === 1 ? "Schub" : "Schübe"}`;
     if (level.par) score += ` (Par ${level.par})`;
@@ -286,12 +279,12 @@ class App {
     }
     $("storage-note").hidden = this.progress.kept;
     this.note("");
-    $("win-text").textContent = WinText;
+    $("win-text").textContent = Texts.win;
     $("win-score").textContent = score;
     const next = level.id !== undefined ? nextLevel(this.pack.levels, level.id) : null;
     $("next-button").hidden = next === null;
     this.hint = null;
-    this.draw(this.core.messagePicture());
+    this.draw({ ...this.core.view, picture: this.core.view.messagePicture });
     this.panels.show("win-panel", () => this.draw());
     if (next) $("next-button").focus();
   }
@@ -353,20 +346,20 @@ class App {
     input.value = "";
     if (!file) return;
     await this.openLevelBytes(
-      async () => new Uint8Array(await file.slice(0, this.core.fileLimit()).arrayBuffer()),
+      async () => new Uint8Array(await file.slice(0, Files.levelLimit + 1).arrayBuffer()),
       { name: file.name.replace(/\.rlv$/i, "") || "Level", par: null });
   }
 
   // --- editor -----------------------------------------------------------------
 
   toggleEditor() {
-    const leaving = this.core.editorMode;
+    const leaving = this.core.view.editorMode;
     this.core.toggleEditor();
     this.hints.cancel();
     this.hint = null;
     this.note("");
     if (leaving) this.level = { name: "Eigenes Level", par: null };
-    this.render();
+    this.fit();
   }
 
   saveLevel() {
@@ -383,13 +376,13 @@ class App {
   // --- hint -------------------------------------------------------------------
 
   async askHint() {
-    if (this.core.editorMode || this.core.stoneCount === 0) return;
-    const board = this.core.board();
+    if (this.core.view.editorMode || this.core.view.stonesLeft === 0) return;
+    const board = this.core.view.picture;
     this.hint = null;
     this.draw();
     this.note("Tipp wird gesucht …");
     const answer = await this.hints.ask(board);
-    if (!answer || !sameBoard(board, this.core.board())) return;
+    if (!answer || !sameBoard(board, this.core.view.picture)) return;
     this.lastHint = answer;
     if (answer.status === "solved") {
       this.hint = { col: answer.col, row: answer.row, right: answer.right, board };
@@ -397,7 +390,7 @@ class App {
       const left = answer.pushes === 1 ? "noch 1 Schub" : `noch ${answer.pushes} Schübe`;
       this.note(`Tipp: den markierten Stein nach ${way} schieben (${left}).`);
     } else if (answer.status === "unsolvable") {
-      this.note("Diese Stellung ist nicht mehr lösbar.", this.core.undoCount > 0);
+      this.note("Diese Stellung ist nicht mehr lösbar.", this.core.view.undoCount > 0);
     } else {
       this.note("Für diese Stellung wurde keine Antwort in der verfügbaren Zeit gefunden.");
     }
@@ -405,7 +398,7 @@ class App {
   }
 
   clearHintIfStale() {
-    if (this.hint && !sameBoard(this.hint.board, this.core.board())) {
+    if (this.hint && !sameBoard(this.hint.board, this.core.view.picture)) {
       this.hint = null;
       this.note("");
     } else if (!this.hint && this.hints.busy) {
@@ -419,8 +412,6 @@ class App {
   // --- About ----------------------------------------------------------------
 
   showAbout() {
-    const line = $("about-copyright");
-    line.textContent = line.textContent.replace("XXXX", String(new Date().getFullYear()));
     this.panels.show("about-panel");
   }
 }
@@ -447,6 +438,28 @@ function sameBoard(a, b) {
   return a.length === b.length && a.every((value, i) => value === b[i]);
 }
 
+// The game's own texts, as the core defines them.
+function writeTexts() {
+  document.title = Texts.windowTitle;
+  $("win-heading").textContent = Texts.winCaption;
+  const line = (text, tag = "li") => Object.assign(document.createElement(tag), { textContent: text });
+  $("help").prepend(...Texts.helpLines.map((text) => line(text)));
+  $("about-heading").textContent = Texts.productName;
+  // The year the page was opened in, as the desktop's box takes the year it was made in.
+  $("about-copyright").textContent = Texts.copyright.replace("XXXX", String(new Date().getFullYear()));
+  $("about-comments").textContent = Texts.comments;
+  $("about-maker").textContent = Texts.maker;
+  $("about-motto").textContent = Texts.motto;
+  $("about-info").replaceChildren(...Texts.makerInfo.split("\n").map((text) => line(text, "p")));
+  const web = $("about-web");
+  web.href = web.textContent = Texts.webAddress;
+  const picture = $("about-picture");
+  picture.src = Files.aboutPicture;
+  picture.srcset = `${Files.aboutPicture} 1x, ${Files.doubleAboutPicture} 2x`;
+  picture.alt = Texts.pictureName;
+}
+
+writeTexts();
 // The core and the tile sheet load side by side: the first picture needs both.
 const view = new BoardView($("board"));
 const [core, tiles] = await Promise.all([loadCore(), view.loadSheets(globalThis.devicePixelRatio || 1)]);
@@ -456,5 +469,5 @@ globalThis.tumblo = app; // for the browser tests and the benchmark
 await app.start();
 if (!tiles) {
   // As the desktop's error box says it; the game goes on without tiles.
-  app.panels.message("Tumblo 2000", "Datei stones.jpg kann nicht geöffnet werden.");
+  app.panels.message(Texts.appTitle, `${Texts.fileMissing.replace("%1", Files.tileSheet)}.`);
 }

@@ -4,7 +4,9 @@
 // and pushes it. In editor mode a press paints (or picks a palette entry)
 // where it lands, and dragging paints every cell the pointer crosses.
 
-const Cell = 36;
+import { Grid } from "./contract.js";
+
+const Cell = Grid.cellSize;
 
 export class PointerInput {
   // `actions`: tap(col, row), swipe(col, row, right), paintAt(x, y),
@@ -45,7 +47,7 @@ export class PointerInput {
     if (!press || press.id !== event.pointerId || this.actions.isEditing()) return;
     const col = Math.floor(press.start.x / Cell) + 1;
     const row = Math.floor(press.start.y / Cell) + 1;
-    if (col < 1 || col > 10 || row < 1 || row > 12) return;
+    if (col < 1 || col > Grid.columns || row < 1 || row > Grid.rows) return;
     const dx = event.clientX - press.clientX;
     const end = this.view.pointAt(event.clientX, event.clientY);
     const dy = end.y - press.start.y;
@@ -67,7 +69,7 @@ export class PointerInput {
       const y = from.y + ((to.y - from.y) * i) / steps;
       const col = Math.floor(x / Cell);
       const row = Math.floor(y / Cell);
-      if (col < 0 || col >= 10 || row < 0 || row >= 12) continue;
+      if (col < 0 || col >= Grid.columns || row < 0 || row >= Grid.rows) continue;
       const key = `${col},${row}`;
       if (key === lastCell) continue;
       lastCell = key;

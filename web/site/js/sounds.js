@@ -1,15 +1,9 @@
-// The three effects through Web Audio. Browsers let a page sound only after
-// the player's first key or tap, so the sounds are decoded then. Starting an
-// effect that is still sounding starts it again from its beginning; a sound
-// that cannot be loaded or played is simply not heard.
+// The game's effects through Web Audio. Browsers let a page sound only
+// after the player's first key or tap, so the sounds are decoded then.
+// Starting an effect that is still sounding starts it again from its
+// beginning; a sound that cannot be loaded or played is simply not heard.
 
-import { Effect } from "./core.js";
-
-const Files = [
-  [Effect.move, "sfx01.wav"],
-  [Effect.solve, "sfx02.wav"],
-  [Effect.win, "sfx03.wav"],
-];
+import { Effect } from "./contract.js";
 
 export class Sounds {
   constructor() {
@@ -41,7 +35,7 @@ export class Sounds {
     } catch {
       return;
     }
-    for (const [effect, file] of Files) {
+    for (const [effect, file] of Effect.soundFiles.entries()) {
       fetch(file)
         .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(new Error(file))))
         .then((bytes) => this.context.decodeAudioData(bytes))
@@ -50,10 +44,9 @@ export class Sounds {
     }
   }
 
+  // Each effect a call started, once.
   play(effects) {
-    for (const [effect] of Files) {
-      if (effects & effect) this.start(effect);
-    }
+    for (const effect of new Set(effects)) this.start(effect);
   }
 
   start(effect) {

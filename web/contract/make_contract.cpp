@@ -1,0 +1,255 @@
+// Writes the page's contract with the core, js/contract.js: every value the
+// page shares with the game (the grid and the editor's geometry, cell codes,
+// keys, effects and their sounds, messages, texts, file limits, the
+// built-in level's par, and where the page finds each field of the views it
+// reads from the modules' memory), taken from the game's own definitions,
+// so that the page holds no copy of them.
+//   make-contract              the module, on standard output
+//   make-contract --site-files the files of the game the site ships, a line
+//                              each: what it is, then its name
+#include "about/about_texts.h"
+#include "game/asset_names.h"
+#include "game/game_host.h"
+#include "game/geometry.h"
+#include "game/key_steps.h"
+#include "game/level.h"
+#include "game/level_file.h"
+#include "game/moves.h"
+#include "game/texts.h"
+#include "web/hint/hint_answer.h"
+#include "web/host/page_view.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+using namespace tumblo;
+
+namespace {
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+// One `export const NAME = strict("NAME", {...});` at a time.
+class Section {
+  public:
+    explicit Section(const char* name) {
+        std::printf("export const %s = strict(\"%s\", {\n", name, name);
+    }
+    ~Section() { std::printf("});\n\n"); }
+    Section(const Section&) = delete;
+    Section& operator=(const Section&) = delete;
+
+    void number(const char* key, long long value) { std::printf("  %s: %lld,\n", key, value); }
+    void text(const char* key, std::string_view value) {
+        std::printf("  %s: %s,\n", key, quoted(value).c_str());
+    }
+    void raw(const char* key, const std::string& value) {
+        std::printf("  %s: %s,\n", key, value.c_str());
+    }
+};
+
+std::string textList(const auto& texts) {
+    std::string out = "Object.freeze([";
+    for (const auto& text : texts) {
+        out += quoted(text) + ", ";
+    }
+    return out + "])";
+}
+
+void writeModule() {
+    std::printf("// The page's contract with the game core, made by make-contract from the\n"
+                "// core's own definitions at build time. Do not edit: change the core.\n\n"
+                "// A value the contract lacks is an error, not undefined.\n"
+                "function strict(name, values) {\n"
+                "  return new Proxy(Object.freeze(values), {\n"
+                "    get(target, key) {\n"
+                "      if (typeof key === \"string\" && !(key in target)) {\n"
+                "        throw new Error(`${name}.${key} is not in the contract`);\n"
+                "      }\n"
+                "      return target[key];\n"
+                "    },\n"
+                "  });\n"
+                "}\n\n");
+    {
+        Section grid("Grid");
+        grid.number("columns", Columns);
+        grid.number("rows", Rows);
+        grid.number("cellSize", CellSize);
+        grid.number("boardWidth", BoardWidth);
+        grid.number("boardHeight", BoardHeight);
+        grid.number("paletteLeft", PaletteLeft);
+        grid.number("palettePitch", PalettePitch);
+        grid.number("paletteEntries", PaletteEntries);
+        // The editor's drawing area reaches to the palette's right edge.
+        grid.number("editorWidth", PaletteLeft + CellSize);
+        grid.number("pictureWidth", PictureWidth);
+        grid.number("pictureHeight", PictureHeight);
+        grid.number("startCol", StartCol);
+        grid.number("startRow", StartRow);
+    }
+    {
+        Section cells("CellCode");
+        cells.number("wall", Wall);
+        cells.number("blank", Blank);
+        std::string tiles = "Object.freeze([";
+        for (int code = 0; code < 256; ++code) {
+            tiles += std::to_string(tileIndex(static_cast<CellCode>(code))) + ",";
+        }
+        // The tile that shows each of the 256 codes.
+        cells.raw("tileOf", tiles + "])");
+    }
+    {
+        Section keys("Key");
+        keys.number("space", vk::Space);
+        keys.number("left", vk::Left);
+        keys.number("up", vk::Up);
+        keys.number("right", vk::Right);
+        keys.number("down", vk::Down);
+    }
+    {
+        Section effects("Effect");
+        for (const EffectAsset& asset : EffectAssets) {
+            effects.number(std::string(effectAlias(asset.effect)).c_str(),
+                           static_cast<int>(asset.effect));
+        }
+        std::string sounds = "Object.freeze([";
+        for (const EffectAsset& asset : EffectAssets) {
+            sounds += quoted(asset.file) + ", ";
+        }
+        // The sound file of each effect, by its number.
+        effects.raw("soundFiles", sounds + "])");
+    }
+    {
+        Section messages("MessageId");
+        messages.number("none", static_cast<int>(MessageId::none));
+        messages.number("won", static_cast<int>(MessageId::won));
+        messages.number("openFailed", static_cast<int>(MessageId::openFailed));
+        messages.number("saveFailed", static_cast<int>(MessageId::saveFailed));
+    }
+    {
+        Section texts("Texts");
+        texts.text("windowTitle", WindowTitle);
+        texts.text("appTitle", AppTitle);
+        texts.text("win", WinText);
+        texts.text("winCaption", WinCaption);
+        texts.text("errorCaption", ErrorCaption);
+        texts.text("openFailed", OpenFailedText);
+        texts.text("fileMissing", FileMissingText);
+        texts.raw("helpLines", textList(HelpLines));
+        texts.text("aboutCaption", AboutCaption);
+        texts.text("productName", ProductNameText);
+        texts.text("copyright", CopyrightText);
+        texts.text("comments", CommentsText);
+        texts.text("maker", MakerText);
+        texts.text("motto", MottoText);
+        texts.text("makerInfo", MakerInfoText);
+        texts.text("webAddress", WebAddressText);
+        texts.text("pictureName", PictureName);
+    }
+    {
+        Section files("Files");
+        files.text("tileSheet", TileSheetFile);
+        files.text("doubleTileSheet", DoubleTileSheetFile);
+        files.text("aboutPicture", AboutPictureFile);
+        files.text("doubleAboutPicture", DoubleAboutPictureFile);
+        files.number("levelLimit", MaxLevelFileSize);
+        files.number("levelSize", CanonicalFileSize);
+    }
+    {
+        Section builtin("Builtin");
+        builtin.number("par", DefaultLevelPar);
+    }
+    {
+        Section steps("StepKind");
+        steps.number("slide", static_cast<int>(StepKind::slide));
+        steps.number("fall", static_cast<int>(StepKind::fall));
+        steps.number("dissolve", static_cast<int>(StepKind::dissolve));
+    }
+    {
+        // Byte offsets within the view a module call returns.
+        Section view("View");
+        view.number("cells", CellCount);
+        view.number("picture", offsetof(PageView, picture));
+        view.number("messagePicture", offsetof(PageView, messagePicture));
+        view.number("before", offsetof(PageView, before));
+        view.number("phase", offsetof(PageView, phase));
+        view.number("cursorCol", offsetof(PageView, cursorCol));
+        view.number("cursorRow", offsetof(PageView, cursorRow));
+        view.number("selected", offsetof(PageView, selected));
+        view.number("editorMode", offsetof(PageView, editorMode));
+        view.number("paletteIndex", offsetof(PageView, paletteIndex));
+        view.number("stonesLeft", offsetof(PageView, stonesLeft));
+        view.number("pushes", offsetof(PageView, pushes));
+        view.number("wonPushes", offsetof(PageView, wonPushes));
+        view.number("undoCount", offsetof(PageView, undoCount));
+        view.number("message", offsetof(PageView, message));
+        view.number("pushed", offsetof(PageView, pushed));
+        view.number("done", offsetof(PageView, done));
+        view.number("effectCount", offsetof(PageView, effectCount));
+        view.number("effects", offsetof(PageView, effects));
+        view.number("stepCount", offsetof(PageView, stepCount));
+        view.number("steps", offsetof(PageView, steps));
+        view.number("stepSize", sizeof(ViewStep));
+        view.number("stepKind", offsetof(ViewStep, kind));
+        view.number("stepLength", offsetof(ViewStep, count));
+        view.number("stepItems", offsetof(ViewStep, items));
+        view.number("stepBoard", offsetof(ViewStep, board));
+    }
+    {
+        Section hint("HintAnswer");
+        hint.number("status", offsetof(HintAnswer, status));
+        hint.number("pushes", offsetof(HintAnswer, pushes));
+        hint.number("col", offsetof(HintAnswer, col));
+        hint.number("row", offsetof(HintAnswer, row));
+        hint.number("right", offsetof(HintAnswer, right));
+        hint.number("positions", offsetof(HintAnswer, positions));
+        hint.number("solved", HintAnswer::solved);
+        hint.number("unsolvable", HintAnswer::unsolvable);
+        hint.number("limitReached", HintAnswer::limitReached);
+    }
+}
+
+// A line a file: what it is (as the page's Files names it, or the effect's
+// alias for a sound), then its name.
+void writeSiteFiles() {
+    std::printf("tileSheet %s\ndoubleTileSheet %s\n", TileSheetFile, DoubleTileSheetFile);
+    std::printf("aboutPicture %s\ndoubleAboutPicture %s\n", AboutPictureFile,
+                DoubleAboutPictureFile);
+    for (const EffectAsset& asset : EffectAssets) {
+        std::printf("%s %s\n", std::string(effectAlias(asset.effect)).c_str(), asset.file);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--site-files") == 0) {
+        writeSiteFiles();
+    } else if (argc == 1) {
+        writeModule();
+    } else {
+        std::fprintf(stderr, "usage: make-contract [--site-files]\n");
+        return 2;
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
