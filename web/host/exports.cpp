@@ -3,6 +3,7 @@
 // the offsets of its generated contract.
 #include "game/level.h"
 #include "game/level_file.h"
+#include "web/host/link_view.h"
 #include "web/host/web_game.h"
 
 #include <emscripten/emscripten.h>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
+using tumblo::LinkView;
 using tumblo::PageView;
 using tumblo::WebGame;
 
@@ -27,6 +29,8 @@ char fileBytes[tumblo::MaxLevelFileSize + 1];
 
 // The 144 bytes of the board being edited, as a level file.
 std::array<char, tumblo::CanonicalFileSize> savedBytes;
+
+LinkView linkView;
 
 } // namespace
 
@@ -69,6 +73,30 @@ EMSCRIPTEN_KEEPALIVE const PageView* tumblo_blink() {
 EMSCRIPTEN_KEEPALIVE const char* tumblo_level_file_bytes() {
     savedBytes = tumblo::levelFileBytes(game().session().state().Board);
     return savedBytes.data();
+}
+
+// The link code of the level being played (in editor mode: being painted),
+// with the `pushCount` pushes of a solution that the page wrote into the
+// file buffer, and a challenge (0: none).
+EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_link_code(int pushCount, int challenge) {
+    const tumblo::GameState& state = game().session().state();
+    const tumblo::LevelLink link{
+        state.EditorMode ? state.Board : state.StartBoard,
+        tumblo::pushesFromBytes(reinterpret_cast<const std::uint8_t*>(fileBytes), pushCount),
+        challenge};
+    tumblo::fillLinkCode(linkView, link);
+    return &linkView;
+}
+// Reads the first `size` bytes of the file buffer as a link's fragment and,
+// when they hold a level, starts it; tumblo_view then shows it.
+EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_open_link(int size) {
+    const auto reading =
+        tumblo::readLinkCode(std::string_view(fileBytes, static_cast<std::size_t>(size)));
+    tumblo::fillLinkView(linkView, reading);
+    if (reading.error == tumblo::LinkError::none) {
+        game().startLevel(reading.link.level);
+    }
+    return &linkView;
 }
 
 } // extern "C"
