@@ -54,4 +54,14 @@ inline constexpr const char* DoubleOkCheckGlyphFile = "ok-check@2x.png";
 // for.
 inline constexpr std::array IconSizes{16, 24, 32, 48, 64, 128, 256};
 
+// The icons of the browser edition, which a phone shows on its home screen:
+// the program icon in the two sizes installed pages must have, and one that
+// fills its square to the edges, for the shape (circle, rounded square) a
+// phone cuts out of it. Not installed with the desktop game.
+inline constexpr const char* HomeScreenIconFile = "home-192.png";
+inline constexpr const char* LargeHomeScreenIconFile = "home-512.png";
+inline constexpr const char* MaskableHomeScreenIconFile = "home-maskable-512.png";
+inline constexpr int HomeScreenIconSize = 192;
+inline constexpr int LargeHomeScreenIconSize = 512;
+
 } // namespace tumblo
