@@ -292,6 +292,8 @@ void writeSiteFiles() {
     for (const EffectAsset& asset : EffectAssets) {
         std::printf("%s %s\n", std::string(effectAlias(asset.effect)).c_str(), asset.file);
     }
+    std::printf("homeScreenIcon %s\nlargeHomeScreenIcon %s\nmaskableHomeScreenIcon %s\n",
+                HomeScreenIconFile, LargeHomeScreenIconFile, MaskableHomeScreenIconFile);
 }
 
 } // namespace

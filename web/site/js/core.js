@@ -3,7 +3,7 @@
 // returns (the picture, the cursor, the counts, the effects, the message
 // and the stages of a key), by the offsets of the generated contract.
 
-import { CellCode, Files, Grid, View } from "./contract.js";
+import { CellCode, Files, Grid, Link, LinkError, LinkView, View } from "./contract.js";
 
 const Cells = View.cells;
 
@@ -57,6 +57,40 @@ class Core {
   levelFileBytes() {
     const at = this.m._tumblo_level_file_bytes();
     return this.m.HEAPU8.slice(at, at + Files.levelSize);
+  }
+
+  // The link code of the level being played (in the editor: being
+  // painted), with a solution ([{ col, row, right }], may be empty) and a
+  // challenge (0: none).
+  linkCode(solution = [], challenge = 0) {
+    const at = this.m._tumblo_file_buffer();
+    const pushes = solution.slice(0, Link.maxPushes);
+    pushes.forEach((push, i) => {
+      this.m.HEAPU8.set([push.col, push.row, push.right ? 1 : 0], at + 3 * i);
+    });
+    const view = this.m._tumblo_link_code(pushes.length, challenge);
+    const length = this.m.HEAP32[(view + LinkView.codeLength) >> 2];
+    return new TextDecoder().decode(this.m.HEAPU8.subarray(view + LinkView.code, view + LinkView.code + length));
+  }
+
+  // Reads a link's fragment and, when it holds a level, starts it. Any text
+  // may come: more than the core reads is cut to one character over its
+  // limit, which it refuses. Returns { error, solution, challenge }.
+  openLink(fragment) {
+    const bytes = new TextEncoder().encode(fragment.slice(0, Link.maxLength + 2));
+    const size = Math.min(bytes.length, Link.maxLength + 2);
+    this.m.HEAPU8.set(bytes.subarray(0, size), this.m._tumblo_file_buffer());
+    const view = this.m._tumblo_open_link(size);
+    const int = (offset) => this.m.HEAP32[(view + offset) >> 2];
+    const error = int(LinkView.error);
+    const solution = [];
+    for (let i = 0; i < int(LinkView.pushCount); ++i) {
+      const push = view + LinkView.pushes + 3 * i;
+      const [col, row, right] = this.m.HEAPU8.subarray(push, push + 3);
+      solution.push({ col, row, right: right === 1 });
+    }
+    if (error === LinkError.none) this.view = this.read(this.m._tumblo_view());
+    return { error, solution, challenge: int(LinkView.challenge) };
   }
 
   // The cell (col, row) of the board as it stands.

@@ -2,14 +2,18 @@
 // was solved in, and the level played last. Where the browser refuses the
 // storage (private mode, full, switched off) play goes on and `kept` is false.
 
-const StoreKey = "tumblo.progress";
+import { siteKey } from "./site-storage.js";
+
+const StoreKey = siteKey("progress");
+// Where the progress was kept before it belonged to the site's path.
+const OldStoreKey = "tumblo.progress";
 
 export class Progress {
   constructor() {
     this.data = { best: {}, last: null };
     this.kept = false;
     try {
-      const text = globalThis.localStorage.getItem(StoreKey);
+      const text = globalThis.localStorage.getItem(StoreKey) ?? globalThis.localStorage.getItem(OldStoreKey);
       if (text) {
         const stored = JSON.parse(text);
         if (stored && typeof stored.best === "object" && stored.best) this.data.best = stored.best;
