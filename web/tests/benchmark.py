@@ -20,7 +20,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, serve  # noqa: E402
+from cdp import Browser, hashed_name, plain_level_file, plain_name, serve  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -44,9 +44,11 @@ def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     site, bin_dir = sys.argv[1:]
-    page_scripts = ["tumblo-core.js", "tumblo-core.wasm"] + [
-        "js/" + n for n in sorted(os.listdir(os.path.join(site, "js"))) if n != "hint-worker.js"]
-    hint_scripts = ["tumblo-hint.js", "tumblo-hint.wasm", "js/hint-worker.js"]
+    page_scripts = [hashed_name(site, n) for n in ("tumblo-core.js", "tumblo-core.wasm")] + [
+        "js/" + n for n in sorted(os.listdir(os.path.join(site, "js")))
+        if plain_name(n) != "hint-worker.js"]
+    hint_scripts = [hashed_name(site, n)
+                    for n in ("tumblo-hint.js", "tumblo-hint.wasm", "js/hint-worker.js")]
     print(f"page script + .wasm, gzip -9: {gzipped(site, page_scripts) / 1000:.1f} kB "
           f"({len(page_scripts)} files)")
     print(f"hint worker script + .wasm, gzip -9 (loaded at the first hint): "
@@ -95,7 +97,7 @@ def main():
                   f"(the first key, which also starts Web Audio: {times[0]:.2f} ms; "
                   f"worst of the others {max(times[1:]):.2f} ms)")
 
-            levels = browser.evaluate("tumblo.pack.levels.map(l => l.file)")
+            levels = browser.evaluate(f"tumblo.pack.levels.map(l => {plain_level_file()})")
             worst = (0, "")
             hint_times = []
             for file in levels:
@@ -103,7 +105,7 @@ def main():
                 spaces = [i for i, k in enumerate(keys) if k == "SPACE"]
                 halfway = keys[:spaces[len(spaces) // 2]] if spaces else []
                 for name, played in (("start", []), ("halfway", halfway)):
-                    browser.evaluate(f"tumblo.playLevel(tumblo.pack.levels.find(l => l.file === '{file}')).then(() => 1)")
+                    browser.evaluate(f"tumblo.playLevel(tumblo.pack.levels.find(l => {plain_level_file()} === '{file}')).then(() => 1)")
                     for key in played:
                         js_key = {"SPACE": " ", "LEFT": "ArrowLeft", "RIGHT": "ArrowRight",
                                   "UP": "ArrowUp", "DOWN": "ArrowDown"}[key]
@@ -118,7 +120,7 @@ def main():
             answers = []
             for file in levels:
                 answers += browser.evaluate("""(async () => {
-                const level = tumblo.pack.levels.find(l => l.file === '%s');
+                const level = tumblo.pack.levels.find(l => %s === '%s');
                 const answers = [];
                 await tumblo.playLevel(level);
                 const start = tumblo.core.view.picture;
@@ -137,7 +139,7 @@ def main():
                         }
                     }
                 }
-                return answers; })()""" % file)
+                return answers; })()""" % (plain_level_file(), file))
             for file, status, milliseconds, positions in answers:
                 hint_times.append(milliseconds)
                 if milliseconds > worst[0]:

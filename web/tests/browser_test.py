@@ -8,14 +8,18 @@ SITE is the built site (build/web/site), BIN the release build's programs
 (tumblo-level, which finds the key sequences that solve levels, and
 web-reference-picture, which composes the desktop's picture of a board).
 """
+import json
 import os
+import pathlib
+import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, serve, wait_until  # noqa: E402
+from cdp import Browser, hashed_name, plain_level_file, serve, wait_until  # noqa: E402
 
 SITE = BIN = URL = None
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -87,7 +91,7 @@ class Page(unittest.TestCase):
 
     def contract(self, expression):
         """A value of the page's contract with the core: `Texts.win`, say."""
-        return self.js(f"import('./js/contract.js').then(c => {{ with (c) return {expression}; }})")
+        return self.js(f"import('./{hashed_name(SITE, 'js/contract.js')}').then(c => {{ with (c) return {expression}; }})")
 
     def key_code(self, name):
         return self.contract(f"Key.{KEYS[name][2]}")
@@ -112,8 +116,8 @@ class Page(unittest.TestCase):
         return self.js(f"!document.getElementById('{element_id}').hidden")
 
     def open_pack_level(self, file):
-        self.js(f"tumblo.playLevel(tumblo.pack.levels.find(l => l.file === '{file}')).then(() => 1)")
-        self.browser.wait_for(f"tumblo.level.file === '{file}'")
+        self.js(f"tumblo.playLevel(tumblo.pack.levels.find(l => {plain_level_file()} === '{file}')).then(() => 1)")
+        self.browser.wait_for(f"tumblo.level.file && {plain_level_file('tumblo.level')} === '{file}'")
 
     def canvas_point(self, x, y):
         """The page point of point (x, y) of the drawing area."""
@@ -267,6 +271,8 @@ class Files(Page):
 
     def test_without_the_tile_sheet_the_game_says_so_and_plays_on(self):
         self.browser.call("Network.enable")
+        # The service worker would give the sheet from its cache.
+        self.browser.call("Network.setBypassServiceWorker", bypass=True)
         self.load()
         sheet = self.contract("Files.tileSheet")
         self.browser.call("Network.setBlockedURLs", urls=[f"*{sheet}"])
@@ -401,6 +407,312 @@ class Phone(Page):
         self.assertTrue(self.view("selected")[0])
         self.browser.touch([self.cell_point(4, 6)])
         self.assertEqual(self.view("pushes")[0], 2)
+
+
+# --- Offline, updates, installing, level links, the level of the day -------
+
+def site_files(folder):
+    """Every file of a built site, by its path inside it."""
+    return {p.relative_to(folder).as_posix() for p in pathlib.Path(folder).rglob("*") if p.is_file()}
+
+
+def level_rows(content):
+    """The 120 cell codes of a canonical level file."""
+    return b"".join(content[r * 12:r * 12 + 10] for r in range(12))
+
+
+def changed_everywhere(staged, out):
+    """A copy of the staged site in which every file differs from the
+    original and still works, hashed into `out`: the next version."""
+    copy = out + ".staged"
+    shutil.copytree(staged, copy)
+    for path in pathlib.Path(copy).rglob("*"):
+        if not path.is_file():
+            continue
+        data = path.read_bytes()
+        suffix = path.suffix
+        if suffix in (".js", ".css"):
+            data += b"\n/* next version */\n"
+        elif suffix == ".html":
+            data = data.replace(b"</html>", b"<!-- next version --></html>")
+        elif suffix in (".json", ".webmanifest", ".txt"):
+            data += b"\n"
+        elif suffix == ".wasm":
+            data += b"\x00\x05\x04next"  # a custom section
+        elif suffix == ".wav":
+            data += b"note\x04\x00\x00\x00next"  # a chunk of its own
+            data = data[:4] + struct.pack("<I", len(data) - 8) + data[8:]
+        else:  # level files, JPEGs and PNGs end before what follows them
+            data += b"next"
+        path.write_bytes(data)
+    subprocess.run([sys.executable, os.path.join(ROOT, "web", "hash-site"), copy, out], check=True)
+
+
+class Offline(Page):
+    def module(self, name):
+        return f"import('./{hashed_name(SITE, 'js/' + name)}')"
+
+    def wait_until_kept(self):
+        self.browser.wait_for("navigator.serviceWorker.controller !== null", 60)
+
+    def test_a_reload_without_the_network_plays_on(self):
+        with serve(SITE) as url:
+            self.browser.open(url)
+            self.wait_until_kept()
+        self.browser.call("Page.reload")
+        self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+        self.assertEqual(self.js("fetch('nothing-here.txt').then(() => 'reached', () => 'refused')"),
+                         "refused")
+        # The level list and a level of the pack.
+        self.js("document.getElementById('levels-button').click()")
+        self.js("document.querySelector('#level-list li[data-level=\"regal\"] button').click()")
+        self.browser.wait_for("tumblo.level.id === 'regal'")
+        # A hint: the worker and the solver's module.
+        self.assertEqual(self.js("tumblo.hints.ask(tumblo.core.view.picture).then(a => a.status)"), "solved")
+        # The sounds, the larger tile sheet and the About picture.
+        self.assertTrue(self.contract(
+            "Promise.all([...Effect.soundFiles, Files.doubleTileSheet, Files.aboutPicture]"
+            ".map(f => fetch(f).then(r => r.ok))).then(oks => oks.every(Boolean))"))
+        self.js("document.getElementById('editor-button').click()")
+        self.assertTrue(self.view("editorMode")[0])
+        # The level of the day.
+        self.assertGreater(self.js(self.module("level-maker.js") +
+                                   ".then(m => new m.LevelMaker().daily(new Date(2027, 2, 14))).then(l => l.par)"), 0)
+
+    def test_an_update_takes_over_whole_when_accepted(self):
+        staged = os.path.join(os.path.dirname(os.path.abspath(SITE)), "staging")
+        work = tempfile.mkdtemp(prefix="tumblo-update-")
+        self.addCleanup(shutil.rmtree, work)
+        first, second, live = (os.path.join(work, name) for name in ("first", "second", "live"))
+        shutil.copytree(SITE, first)
+        changed_everywhere(staged, second)
+        unchanged = {"index.html", "manifest.webmanifest", "sw.js"}
+        old, new = site_files(first) - unchanged, site_files(second) - unchanged
+        self.assertFalse(old & new, "a file kept its name in the next version")
+        used = """(() => [...performance.getEntriesByType('resource').map(e => e.name),
+                          ...[...document.scripts].map(s => s.src)]
+                      .filter(Boolean).map(u => new URL(u).pathname.slice(1)))()"""
+        shutil.copytree(first, live)
+        with serve(live) as url:
+            self.browser.open(url)
+            self.wait_until_kept()
+            shutil.rmtree(live)
+            shutil.copytree(second, live)
+            # The next start after the update: the old version, whole, while
+            # the new one is made ready.
+            self.browser.call("Page.reload")
+            self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+            self.assertLessEqual(set(self.js(used)) - unchanged, old)
+            offline = hashed_name(first, "js/offline.js")
+            self.js(f"import('./{offline}').then(m => new Promise(ready => m.onUpdateReady(accept => {{"
+                    " globalThis.acceptUpdate = accept; ready(true); })))")
+            self.js("globalThis.oldPage = true; acceptUpdate()")
+            self.browser.wait_for("!globalThis.oldPage && document.body && document.body.dataset.ready === '1'", 30)
+            self.assertLessEqual(set(self.js(used)) - unchanged, new)
+            self.assertEqual(self.js("caches.keys().then(k => k.length)"), 1)
+            # (The test's own way to the contract names the old version's file.)
+            self.browser.key("ArrowDown", "ArrowDown", 40)
+            self.assertEqual(self.view("cursorRow")[0], 7)
+
+
+class Install(Page):
+    def test_the_browser_sees_the_manifest_and_the_service_worker(self):
+        self.load()
+        self.browser.wait_for("navigator.serviceWorker.controller !== null", 60)
+        manifest = self.browser.call("Page.getAppManifest")
+        self.assertEqual(manifest.get("errors"), [])
+        self.assertTrue(manifest["url"].endswith("/manifest.webmanifest"))
+        data = json.loads(manifest["data"])
+        self.assertEqual(data["display"], "standalone")
+        self.assertEqual(sorted(i.get("purpose", "any") for i in data["icons"]), ["any", "any", "maskable"])
+        errors = self.browser.call("Page.getInstallabilityErrors")["installabilityErrors"]
+        self.assertEqual(errors, [])
+
+
+class ProgressFile(Page):
+    def module(self, name):
+        return f"import('./{hashed_name(SITE, 'js/' + name)}')"
+
+    def stored(self):
+        return self.js("JSON.stringify(Object.entries(localStorage).sort())")
+
+    def import_text(self, text):
+        return self.js(self.module("progress-file.js") +
+                       f".then(m => m.importProgressFile(new Blob([{json.dumps(text)}])))")
+
+    def test_progress_leaves_in_a_file_and_comes_back_in_another_browser(self):
+        file = "1-anfaenger/003-unterm-dach.rlv"
+        self.load()
+        self.open_pack_level(file)
+        self.press(*solution_keys(os.path.join(LEVELS, file)))
+        self.browser.wait_for("!document.getElementById('win-panel').hidden")
+        self.js(self.module("daily-stats.js") +
+                ".then(m => new m.DailyStats().recordWin('2027-03-14', 12, 12, 0))")
+        text = self.js(self.module("progress-file.js") + ".then(m => m.progressFileText())")
+        other = Browser()
+        self.addCleanup(other.close)
+        self.browser, first = other, self.browser
+        try:
+            self.load()
+            answer = self.import_text(text)
+            self.assertTrue(answer["ok"], answer)
+            self.browser.call("Page.reload")
+            self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+            self.assertEqual(self.js("tumblo.progress.best('unterm-dach')"), 2)
+            self.assertEqual(self.js(self.module("daily-stats.js") +
+                                     ".then(m => new m.DailyStats().day('2027-03-14'))"),
+                             {"pushes": 12, "par": 12, "hints": 0})
+        finally:
+            self.browser = first
+
+    def test_foreign_and_broken_files_are_refused_and_nothing_is_lost(self):
+        self.load()
+        self.js(self.module("daily-stats.js") +
+                ".then(m => new m.DailyStats().recordWin('2027-03-14', 12, 12, 0))")
+        before = self.stored()
+        good = {"format": "tumblo-progress", "version": 1, "best": {"regal": 1}, "daily": {}}
+        refused = [
+            ("", "kein Tumblo-Fortschritt"),
+            ("level.rlv", "kein Tumblo-Fortschritt"),
+            (json.dumps({**good, "format": "other"}), "kein Tumblo-Fortschritt"),
+            (json.dumps([good]), "kein Tumblo-Fortschritt"),
+            (json.dumps({**good, "version": 2}), "neueren Version"),
+            (json.dumps({**good, "version": "1"}), "beschädigt"),
+            (json.dumps({**good, "best": {"regal": 0}}), "beschädigt"),
+            (json.dumps({**good, "best": {"regal": 1.5}}), "beschädigt"),
+            (json.dumps({**good, "best": {"../x": 3}}), "beschädigt"),
+            (json.dumps({**good, "best": {"regal": 10 ** 12}}), "beschädigt"),
+            (json.dumps({**good, "daily": {"2027-02-30": {"pushes": 3, "par": 3, "hints": 0}}}), "beschädigt"),
+            (json.dumps({**good, "daily": {"2027-03-01": {"pushes": 3, "par": 3, "hints": -1}}}), "beschädigt"),
+            (json.dumps({**good, "daily": {"2027-03-01": {"pushes": 3, "par": 3}}}), "beschädigt"),
+            (json.dumps({**good, "daily": {f"{2000 + i // 365}-01-01": {} for i in range(3)}}), "beschädigt"),
+            (json.dumps({**good, "best": {f"l{i}": 1 for i in range(10001)}}), "beschädigt"),
+            (" " * (4 << 20) + json.dumps(good), "zu groß"),
+        ]
+        for text, reason in refused:
+            answer = self.import_text(text)
+            self.assertFalse(answer["ok"], text[:80])
+            self.assertIn(reason, answer["message"], text[:80])
+        # Bytes that are not UTF-8.
+        answer = self.js(self.module("progress-file.js") +
+                         ".then(m => m.importProgressFile(new Blob([new Uint8Array([0x7b, 0xff, 0x7d])])))")
+        self.assertFalse(answer["ok"])
+        self.assertEqual(self.stored(), before)
+        self.assertTrue(self.import_text(json.dumps(good))["ok"])
+
+
+class Links(Page):
+    def tool(self, *args):
+        return subprocess.run([os.path.join(BIN, "tumblo-level"), *args], capture_output=True,
+                              text=True, check=True).stdout
+
+    def test_a_painted_level_travels_by_link_with_the_solvers_par(self):
+        self.load()
+        self.open_pack_level("2-fortgeschrittene/030-spiegelbild.rlv")
+        self.js("document.getElementById('editor-button').click()")
+        self.browser.click(*self.palette_point(0))  # a wall
+        self.browser.click(*self.cell_point(2, 2))
+        self.js("document.getElementById('editor-done-button').click()")
+        painted = self.board()
+        self.assertEqual(painted[10 + 1], ord("#"))
+        code = self.js("tumblo.core.linkCode()")
+        self.assertLessEqual(len(code), 90)
+        other = Browser()
+        self.addCleanup(other.close)
+        self.browser, first = other, self.browser
+        try:
+            self.load()
+            self.assertEqual(self.js(f"tumblo.core.openLink('#{code}').error"), self.contract("LinkError.none"))
+            self.assertEqual(self.board(), painted)
+            answer = self.js("tumblo.hints.ask(tumblo.core.view.picture)")
+        finally:
+            self.browser = first
+        with tempfile.TemporaryDirectory() as folder:
+            level = os.path.join(folder, "linked.rlv")
+            self.tool("unlink", f"#{code}", level)
+            self.assertEqual(answer["status"], "solved")
+            self.assertEqual(f"pushes {answer['pushes']}", self.tool("solve", level).splitlines()[0])
+
+    def test_a_solution_and_a_challenge_come_back_as_they_went(self):
+        self.load()
+        solution = [{"col": 5, "row": 11, "right": False}, {"col": 2, "row": 11, "right": True}]
+        code = self.js(f"tumblo.core.linkCode({json.dumps(solution)}, 14)")
+        self.assertEqual(self.js(f"tumblo.core.openLink('{code}')"),
+                         {"error": 0, "solution": solution, "challenge": 14})
+
+    def test_a_broken_link_is_refused_and_play_goes_on(self):
+        self.load()
+        code = self.js("tumblo.core.linkCode()")
+        before = self.board()
+        errors = self.contract("({...LinkError})")
+        for broken, error in [("", "empty"), (code[:-1], "badLevel"), ("L2" + code[2:], "unknownVersion"),
+                              (code + ".c0", "badChallenge"), (code + ".s", "badSolution"),
+                              (code + ".zz", "badSection"), ("ä" * 5000, "tooLong"),
+                              ("L1" + "%00" * 30, "badLevel")]:
+            self.assertEqual(self.js(f"tumblo.core.openLink({json.dumps(broken)}).error"), errors[error], broken[:40])
+            self.assertEqual(self.board(), before)
+        self.press("DOWN")
+        self.assertEqual(self.view("cursorRow")[0], 7)
+
+
+class DailyLevel(Page):
+    DATES = ["2027-03-08", "2027-03-11", "2027-03-14", "2031-12-31"]
+
+    def made(self, date):
+        year, month, day = map(int, date.split("-"))
+        return self.js(f"import('./{hashed_name(SITE, 'js/level-maker.js')}')"
+                       f".then(m => new m.LevelMaker().daily(new Date({year}, {month - 1}, {day})))"
+                       ".then(l => ({ cells: Array.from(l.cells), par: l.par, pushes: l.solution.length }))")
+
+    def test_the_level_of_a_day_is_the_same_everywhere(self):
+        self.load()
+        first = {date: self.made(date) for date in self.DATES}
+        other = Browser()
+        self.addCleanup(other.close)
+        self.browser, mine = other, self.browser
+        try:
+            self.load()
+            second = {date: self.made(date) for date in self.DATES}
+        finally:
+            self.browser = mine
+        self.assertEqual(first, second)
+        with tempfile.TemporaryDirectory() as folder:
+            for date in self.DATES:
+                path = os.path.join(folder, f"{date}.rlv")
+                out = subprocess.run([os.path.join(BIN, "tumblo-level"), "daily", date, path],
+                                     capture_output=True, text=True, check=True).stdout
+                with open(path, "rb") as level:
+                    self.assertEqual(bytes(first[date]["cells"]), level_rows(level.read()), date)
+                self.assertEqual(out, f"par {first[date]['par']}\n", date)
+                self.assertEqual(first[date]["pushes"], first[date]["par"])
+
+    def test_a_streak_runs_across_two_days_by_the_clock(self):
+        clock = None
+
+        def at(date):
+            nonlocal clock
+            if clock:
+                self.browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=clock)
+            clock = self.browser.call("Page.addScriptToEvaluateOnNewDocument", source="""
+                (() => { const Real = Date, now = new Real(%s).getTime();
+                  globalThis.Date = class extends Real {
+                    constructor(...args) { super(...(args.length ? args : [now])); }
+                    static now() { return now; } }; })();""" % json.dumps(date + "T10:00:00"))["identifier"]
+            self.load()
+
+        stats = f"import('./{hashed_name(SITE, 'js/daily-stats.js')}')"
+        today = stats + ".then(m => { const s = new m.DailyStats(); return [m, s, m.dayKey(new Date())]; })"
+        at("2027-03-13")
+        self.js(today + ".then(([m, s, key]) => s.recordWin(key, 9, 8, 1))")
+        at("2027-03-14")
+        self.assertEqual(self.js(today + ".then(([m, s]) => s.summary(new Date()).streak)"), 1)
+        self.js(today + ".then(([m, s, key]) => s.recordWin(key, 12, 12, 0))")
+        self.assertEqual(self.js(today + ".then(([m, s]) => s.summary(new Date()))"),
+                         {"streak": 2, "played": 2, "atPar": 1, "hints": 1})
+        self.assertEqual(self.js(today + ".then(([m, s, key]) => m.shareText(key, s.day(key)))"),
+                         "Tumblo 14.03.2027: 12 Züge, Par 12, ohne Tipp")
+        at("2027-03-16")
+        self.assertEqual(self.js(today + ".then(([m, s]) => s.summary(new Date()).streak)"), 0)
 
 
 def main():

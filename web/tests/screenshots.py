@@ -10,7 +10,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, serve  # noqa: E402
+from cdp import Browser, plain_level_file, serve  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 KEYS = {"SPACE": (" ", "Space", 32, " "), "LEFT": ("ArrowLeft", "ArrowLeft", 37, None),
@@ -38,8 +38,8 @@ def shoot(browser, url, bin_dir, out, prefix):
     browser.screenshot(os.path.join(out, f"{prefix}-1-level-list.png"))
     browser.evaluate("tumblo.panels.close()")
     for file in (first, second):
-        browser.evaluate(f"tumblo.playLevel(tumblo.pack.levels.find(l => l.file === '{file}'))")
-        browser.wait_for(f"tumblo.level.file === '{file}'")
+        browser.evaluate(f"tumblo.playLevel(tumblo.pack.levels.find(l => {plain_level_file()} === '{file}'))")
+        browser.wait_for(f"tumblo.level.file && {plain_level_file('tumblo.level')} === '{file}'")
         keys = keys_for(bin_dir, file)
         press(browser, keys[:-1])
         if file == second:
