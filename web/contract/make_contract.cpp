@@ -236,6 +236,7 @@ void writeModule() {
         link.number("maxLength", MaxLinkCodeLength);
         link.number("maxPushes", MaxLinkPushes);
         link.number("maxChallenge", MaxLinkChallenge);
+        link.number("levelBytesAt", LinkSolutionRoom);
     }
     {
         Section errors("LinkError");

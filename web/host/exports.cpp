@@ -8,6 +8,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -75,18 +76,27 @@ EMSCRIPTEN_KEEPALIVE const char* tumblo_level_file_bytes() {
     return savedBytes.data();
 }
 
-// The link code of the level being played (in editor mode: being painted),
-// with the `pushCount` pushes of a solution that the page wrote into the
-// file buffer, and a challenge (0: none).
-EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_link_code(int pushCount, int challenge) {
+// The link code of a level: of the `levelSize` bytes of a level file that
+// the page wrote into the file buffer after the room of a solution, or,
+// when there are none, of the level being played (in editor mode: being
+// painted). With the `pushCount` pushes of a solution at the start of the
+// buffer, and a challenge (0: none).
+EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_link_code(int levelSize, int pushCount, int challenge) {
     const tumblo::GameState& state = game().session().state();
-    const tumblo::LevelLink link{
+    const std::size_t size = std::min(static_cast<std::size_t>(std::max(levelSize, 0)),
+                                      sizeof fileBytes - tumblo::LinkSolutionRoom);
+    tumblo::LevelLink link{
         state.EditorMode ? state.Board : state.StartBoard,
         tumblo::pushesFromBytes(reinterpret_cast<const std::uint8_t*>(fileBytes), pushCount),
         challenge};
+    if (size > 0) {
+        link.level =
+            tumblo::levelFromBytes(std::string_view(fileBytes + tumblo::LinkSolutionRoom, size));
+    }
     tumblo::fillLinkCode(linkView, link);
     return &linkView;
 }
+
 // Reads the first `size` bytes of the file buffer as a link's fragment and,
 // when they hold a level, starts it; tumblo_view then shows it.
 EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_open_link(int size) {

@@ -2,6 +2,7 @@
 
 #include "game/level_code.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct LinkView {
     std::int32_t codeLength = 0;
     char code[MaxLinkCodeLength + 1] = {};
 };
+
+// Where a level's file bytes start in the page's buffer when a link is made
+// of them: after the room of the longest solution.
+inline constexpr std::size_t LinkSolutionRoom = MaxLinkPushes * 3;
 
 // Fills `view` from a reading of a link's code (the code itself left out).
 void fillLinkView(LinkView& view, const LinkReading& reading);

@@ -9,7 +9,9 @@
   percentile;
 - a hint from the start of every pack level, from halfway through its
   solution and after every first push the level offers (traps included):
-  the solver's time in its Web Worker.
+  the solver's time in its Web Worker;
+- the level of the day, from the question to the level ready in the page,
+  for eight weeks of days, and fresh levels of each difficulty.
 
     benchmark.py SITE BIN
 """
@@ -68,6 +70,8 @@ def main():
                 browser.close()
         print("first picture of the board after navigation, cold: "
               f"median {statistics.median(firsts):.0f} ms, worst {max(firsts):.0f} ms")
+
+        made_levels(site, url)
 
         browser = Browser()
         try:
@@ -152,6 +156,42 @@ def main():
                   f"worst {worst[0]:.0f} ms: {worst[1]}")
         finally:
             browser.close()
+
+
+def made_levels(site, url):
+    """The level maker's times: the level of the day from the question to
+    the answer in the page (the worker's start and the module's compiling
+    included for the first), over eight weeks of days; fresh levels of each
+    difficulty from 20 random seeds."""
+    browser = Browser()
+    try:
+        browser.open(url)
+        maker = f"import('./{hashed_name(site, 'js/level-maker.js')}').then(m => new m.LevelMaker())"
+        days = browser.evaluate(maker + """.then(async (maker) => {
+            const times = [];
+            for (let day = 0; day < 56; ++day) {
+                const start = performance.now();
+                await maker.daily(new Date(2027, 2, 1 + day));
+                times.push(performance.now() - start);
+            }
+            return times; })""")
+        print(f"level of the day, ready in the page: first (worker started) {days[0]:.0f} ms, "
+              f"then median {statistics.median(days[1:]):.0f} ms, worst {max(days[1:]):.0f} ms "
+              f"over {len(days) - 1} days")
+        for name, difficulty in (("easy", 0), ("medium", 1), ("hard", 2)):
+            times = browser.evaluate(maker + """.then(async (maker) => {
+                await maker.daily(new Date(2027, 0, 1));
+                const times = [];
+                for (let n = 0; n < 20; ++n) {
+                    const start = performance.now();
+                    await maker.fresh(%d);
+                    times.push(performance.now() - start);
+                }
+                return times; })""" % difficulty)
+            print(f"fresh level, {name}: median {statistics.median(times):.0f} ms, "
+                  f"worst {max(times):.0f} ms of {len(times)}")
+    finally:
+        browser.close()
 
 
 if __name__ == "__main__":

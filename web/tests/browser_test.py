@@ -147,7 +147,7 @@ class Play(Page):
         self.assertEqual(self.js("document.getElementById('win-text').textContent"),
                          self.contract("Texts.win"))
         par = self.contract("Builtin.par")
-        self.assertIn(f"{par} Schübe (Par {par})", self.js("document.getElementById('win-score').textContent"))
+        self.assertIn(f"{par} Züge (Par {par})", self.js("document.getElementById('win-score').textContent"))
         # While the message is up the board shows no stone.
         self.assertEqual(self.contract("tumblo.core.view.messagePicture"
                                        ".filter(c => c !== CellCode.blank && c !== CellCode.wall).length"), 0)

@@ -60,15 +60,17 @@ class Core {
   }
 
   // The link code of the level being played (in the editor: being
-  // painted), with a solution ([{ col, row, right }], may be empty) and a
-  // challenge (0: none).
-  linkCode(solution = [], challenge = 0) {
+  // painted), or of the bytes of a level file, with a solution
+  // ([{ col, row, right }], may be empty) and a challenge (0: none).
+  linkCode(solution = [], challenge = 0, levelBytes = null) {
     const at = this.m._tumblo_file_buffer();
     const pushes = solution.slice(0, Link.maxPushes);
     pushes.forEach((push, i) => {
       this.m.HEAPU8.set([push.col, push.row, push.right ? 1 : 0], at + 3 * i);
     });
-    const view = this.m._tumblo_link_code(pushes.length, challenge);
+    const level = levelBytes ? levelBytes.subarray(0, Files.levelSize) : new Uint8Array();
+    this.m.HEAPU8.set(level, at + Link.levelBytesAt);
+    const view = this.m._tumblo_link_code(level.length, pushes.length, challenge);
     const length = this.m.HEAP32[(view + LinkView.codeLength) >> 2];
     return new TextDecoder().decode(this.m.HEAPU8.subarray(view + LinkView.code, view + LinkView.code + length));
   }

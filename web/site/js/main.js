@@ -1,7 +1,7 @@
 // The page: starts the core, draws its pictures, routes keys, taps and
 // buttons to it, and keeps the level list, the progress and the hint.
 
-import { Files, Grid, Key, MessageId, Texts } from "./contract.js";
+import { Difficulty, Files, Grid, Key, LinkError, MessageId, Texts } from "./contract.js";
 import { loadCore, isStone } from "./core.js";
 import { BoardView } from "./board-view.js";
 import { Sounds } from "./sounds.js";
@@ -10,8 +10,20 @@ import { loadPack, levelBytes, nextLevel, BuiltinLevel, BuiltinId } from "./leve
 import { HintClient } from "./hint.js";
 import { PointerInput } from "./pointer-input.js";
 import { Panels } from "./panels.js";
+import {
+  addressFragment, challengeText, forgetFragment, levelAddress, LinkFailedCaption, pushesText,
+  refusalText, shareAddress,
+} from "./links.js";
+import { LevelMaker } from "./level-maker.js";
+import { DailyStats, dayKey, shareText, summaryText } from "./daily-stats.js";
+import { FileName, importProgressFile, progressFileText } from "./progress-file.js";
+import { keepProgress, onUpdateReady } from "./offline.js";
 
 const BlinkInterval = 100;
+// Time between the pushes of a solution shown.
+const ReplayInterval = 450;
+const DifficultyNames = { easy: "leicht", medium: "mittel", hard: "schwer" };
+const WeekdayNames = ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"];
 const MaxCell = Grid.cellSize;
 const EditorWidthInCells = Grid.editorWidth / Grid.cellSize;
 
@@ -25,6 +37,15 @@ class App {
     this.progress = new Progress();
     this.panels = new Panels();
     this.hints = new HintClient();
+    // The par of a shared level, worked out beside the hints.
+    this.parFinder = new HintClient();
+    this.maker = new LevelMaker();
+    this.daily = new DailyStats();
+    // The pushes made since the level's start, by the undo count they
+    // lead to, so that undo takes them back too.
+    this.pushLog = [[]];
+    this.hintsAsked = 0;
+    this.replay = null;
     this.pack = { series: [], levels: [] };
     this.level = BuiltinLevel;
     this.hint = null; // { col, row, right, board } while it fits the board
@@ -36,6 +57,7 @@ class App {
   async start() {
     const last = this.progress.last;
     this.core.startBuiltin();
+    this.builtinCode = this.core.linkCode();
     this.fit();
     performance.mark("first-board");
     $("storage-note").hidden = this.progress.kept;
@@ -45,7 +67,8 @@ class App {
       this.note("Die Levelliste konnte nicht geladen werden.");
     }
     const resumed = this.pack.levels.find((level) => level.id === last);
-    if (resumed) await this.playLevel(resumed);
+    if (addressFragment()) this.openAddressLink();
+    else if (resumed) await this.playLevel(resumed);
     this.wire();
     document.body.dataset.ready = "1";
   }
@@ -69,6 +92,28 @@ class App {
     $("editor-done-button").addEventListener("click", () => this.toggleEditor());
     $("save-button").addEventListener("click", () => this.saveLevel());
     $("about-button").addEventListener("click", () => this.showAbout());
+    $("daily-button").addEventListener("click", () => this.showDaily());
+    $("daily-play-button").addEventListener("click", () => this.playDaily());
+    $("daily-share-button").addEventListener("click", () => this.shareDailyResult());
+    $("fresh-button").addEventListener("click", () => this.panels.show("fresh-panel"));
+    for (const button of document.querySelectorAll("[data-difficulty]")) {
+      button.addEventListener("click", () => this.playFresh(button.dataset.difficulty));
+    }
+    $("share-button").addEventListener("click", () => this.shareLevel());
+    $("editor-share-button").addEventListener("click", () => this.shareLevel());
+    $("win-share-button").addEventListener("click", () => this.shareWin());
+    $("win-result-button").addEventListener("click", () => this.shareDailyResult());
+    $("solution-button").addEventListener("click", () => this.showSolution());
+    $("progress-save-button").addEventListener("click", () => this.saveProgress());
+    $("progress-load-button").addEventListener("click", () => $("progress-input").click());
+    $("progress-input").addEventListener("change", (event) => this.loadProgress(event.target));
+    addEventListener("hashchange", () => {
+      if (addressFragment()) this.openAddressLink();
+    });
+    onUpdateReady((accept) => {
+      $("update-note").hidden = false;
+      $("update-button").addEventListener("click", accept, { once: true });
+    });
     $("next-button").addEventListener("click", () => this.playNext());
     $("again-button").addEventListener("click", () => this.panels.close());
     for (const button of document.querySelectorAll("button")) {
@@ -132,7 +177,11 @@ class App {
 
   press(key) {
     if (this.core.view.editorMode) return;
+    this.stopReplay();
+    const { cursorCol: col, cursorRow: row } = this.core.view;
+    const log = this.pushLog[this.core.view.undoCount] ?? [];
     const view = this.core.pressKey(key);
+    this.pushLog[view.undoCount] = view.pushed ? [...log, { col, row, right: key === Key.right }] : log;
     this.sounds.play(view.effects);
     this.afterMove();
     if (view.message === MessageId.won) this.won();
@@ -177,13 +226,23 @@ class App {
 
   restart() {
     if (this.panels.open) return;
-    this.sounds.play(this.core.restart().effects);
+    this.stopReplay();
+    const view = this.core.restart();
+    this.pushLog[view.undoCount] = [];
+    this.sounds.play(view.effects);
     this.afterMove();
   }
 
   undo() {
-    if (this.panels.open || !this.core.undo().done) return;
+    if (this.panels.open) return;
+    this.stopReplay();
+    if (!this.core.undo().done) return;
     this.afterMove();
+  }
+
+  // The pushes that led to the board as it stands.
+  pushesMade() {
+    return this.pushLog[this.core.view.undoCount] ?? [];
   }
 
   afterMove() {
@@ -217,9 +276,10 @@ class App {
     const title = level.number ? `${level.number}. ${level.name}` : level.name;
     $("level-title").textContent = view.editorMode ? "Editor" : title;
     const par = level.par ? ` · Par ${level.par}` : "";
-    $("counter").textContent = view.editorMode ? "" : `Schübe ${view.pushes}${par}`;
+    $("counter").textContent = view.editorMode ? "" : `Züge ${view.pushes}${par}`;
     $("undo-button").disabled = view.editorMode || view.undoCount === 0;
     $("hint-button").disabled = view.editorMode || view.stonesLeft === 0;
+    $("share-button").disabled = view.editorMode;
     $("play-controls").hidden = view.editorMode;
     $("editor-controls").hidden = !view.editorMode;
     $("editor-button").setAttribute("aria-pressed", String(view.editorMode));
@@ -255,10 +315,17 @@ class App {
   }
 
   enterLevel(level) {
+    this.stopReplay();
     this.level = level;
     this.hints.cancel();
+    this.parFinder.cancel();
     this.hint = null;
+    this.pushLog = [[]];
+    this.hintsAsked = 0;
     this.note("");
+    $("challenge").hidden = !level.challenge;
+    $("challenge").textContent = level.challenge ? challengeText(level.challenge) : "";
+    $("solution-button").hidden = !level.solution?.length;
     if (level.id !== undefined) this.progress.last = level.id;
     $("storage-note").hidden = this.progress.kept;
     this.fit();
@@ -272,11 +339,24 @@ class App {
   won() {
     const pushes = this.core.view.wonPushes;
     const level = this.level;
-    let score = `${pushes} ${pushes === 1 ? "Schub" : "Schübe"}`;
+    let score = pushesText(pushes);
     if (level.par) score += ` (Par ${level.par})`;
     if (level.id !== undefined && this.progress.recordWin(level.id, pushes)) {
       score += " – Ihr bester Wert!";
     }
+    if (level.dailyKey) {
+      this.daily.recordWin(level.dailyKey, pushes, level.par, this.hintsAsked);
+    }
+    if (level.id !== undefined || level.dailyKey) keepProgress();
+    $("win-daily").hidden = !level.dailyKey;
+    $("win-result-button").hidden = !level.dailyKey;
+    if (level.dailyKey) {
+      const { streak } = this.daily.summary(new Date());
+      $("win-daily").textContent = `${shareText(level.dailyKey, this.daily.day(level.dailyKey))} · Serie: ${streak}`;
+    }
+    this.wonSolution = this.pushesMade().length === pushes ? this.pushesMade() : [];
+    // The level starts over, with nothing to take back.
+    this.pushLog = [[]];
     $("storage-note").hidden = this.progress.kept;
     this.note("");
     $("win-text").textContent = Texts.win;
@@ -335,7 +415,13 @@ class App {
       if (level.id === BuiltinId) this.playBuiltin();
       else this.playLevel(level);
     });
-    item.append(button);
+    const share = document.createElement("button");
+    share.type = "button";
+    share.className = "share";
+    share.textContent = "Link";
+    share.title = share.ariaLabel = `Link teilen: ${level.name}`;
+    share.addEventListener("click", () => this.sharePackLevel(level));
+    item.append(button, share);
     return item;
   }
 
@@ -384,6 +470,7 @@ class App {
     const answer = await this.hints.ask(board);
     if (!answer || !sameBoard(board, this.core.view.picture)) return;
     this.lastHint = answer;
+    ++this.hintsAsked;
     if (answer.status === "solved") {
       this.hint = { col: answer.col, row: answer.row, right: answer.right, board };
       const way = answer.right ? "rechts" : "links";
@@ -407,6 +494,193 @@ class App {
     } else if (!this.hint) {
       this.note("");
     }
+  }
+
+  // --- level links --------------------------------------------------------------
+
+  // Opens the level in the address's fragment; a link that does not read
+  // says why, and the game goes on with what it had.
+  openAddressLink() {
+    const fragment = addressFragment();
+    forgetFragment();
+    const link = this.core.openLink(fragment);
+    if (link.error !== LinkError.none) {
+      this.panels.message(LinkFailedCaption, refusalText(link.error));
+      this.draw();
+      return;
+    }
+    this.panels.close();
+    this.enterLevel({ name: "Geteiltes Level", par: null, challenge: link.challenge, solution: link.solution });
+    this.findPar();
+  }
+
+  // The solver works out the par of a level that came without one.
+  async findPar() {
+    const level = this.level;
+    const board = this.core.view.picture;
+    this.note("Par wird berechnet …");
+    const answer = await this.parFinder.ask(board);
+    if (!answer || this.level !== level) return;
+    if (answer.status === "solved") {
+      level.par = answer.pushes;
+      this.note("");
+    } else if (answer.status === "unsolvable") {
+      level.unsolvable = true;
+      this.note("Dieses Level ist nicht lösbar.");
+    } else {
+      this.note("Der Par dieses Levels ließ sich nicht in der verfügbaren Zeit berechnen.");
+    }
+    this.updateStatus();
+  }
+
+  async share(code, title) {
+    const address = levelAddress(code);
+    const how = await shareAddress(address, title);
+    if (how === "copied") this.note("Link kopiert.");
+    else if (how === "none") this.panels.message("Link teilen", address);
+  }
+
+  shareLevel() {
+    this.share(this.core.linkCode(), `Tumblo: ${this.level.name}`);
+  }
+
+  async sharePackLevel(level) {
+    const bytes = level.id === BuiltinId ? null : await levelBytes(level).catch(() => null);
+    if (level.id !== BuiltinId && !bytes) {
+      this.panels.message(Texts.errorCaption, Texts.openFailed);
+      return;
+    }
+    const code = bytes ? this.core.linkCode([], 0, bytes) : this.builtinCode;
+    this.share(code, `Tumblo: ${level.name}`);
+  }
+
+  // The won level with the pushes it took as a challenge, and the player's
+  // own solution to watch.
+  shareWin() {
+    const pushes = this.core.view.wonPushes;
+    this.share(this.core.linkCode(this.wonSolution ?? [], pushes), `Tumblo: ${pushesText(pushes)}`);
+  }
+
+  // Plays the link's solution from the level's start, push by push.
+  showSolution() {
+    const solution = this.level.solution ?? [];
+    if (!solution.length) return;
+    this.restart();
+    let at = 0;
+    const step = () => {
+      const push = solution[at++];
+      const core = this.core;
+      core.moveCursor(push.col, push.row);
+      const picked = isStone(core.cell(push.col, push.row)) && core.pressKey(Key.space).selected;
+      const view = picked ? core.pressKey(push.right ? Key.right : Key.left) : core.view;
+      if (view.selected) core.pressKey(Key.space);
+      this.sounds.play(view.effects);
+      this.draw();
+      if (!view.pushed) {
+        this.replay = null;
+        this.note("Die Lösung passt nicht zu diesem Level.");
+      } else if (view.message === MessageId.won) {
+        this.replay = null;
+        this.note("");
+        this.won();
+      } else if (at < solution.length) {
+        this.replay = setTimeout(step, ReplayInterval);
+      } else {
+        this.replay = null;
+      }
+    };
+    this.note(`Lösung: ${pushesText(solution.length)}`);
+    this.replay = setTimeout(step, ReplayInterval);
+  }
+
+  stopReplay() {
+    if (this.replay === null) return;
+    clearTimeout(this.replay);
+    this.replay = null;
+    this.note("");
+  }
+
+  // --- level of the day, fresh levels ------------------------------------------
+
+  showDaily() {
+    const today = new Date();
+    const key = dayKey(today);
+    const weekday = WeekdayNames[(today.getDay() + 6) % 7];
+    $("daily-date").textContent = `${weekday}, ${today.toLocaleDateString("de-DE", { day: "numeric", month: "long", year: "numeric" })}`;
+    const day = this.daily.day(key);
+    $("daily-result").textContent = day ? `Heute gelöst: ${shareText(key, day)}` : "Heute noch nicht gelöst.";
+    $("daily-share-button").hidden = !day;
+    $("daily-stats").replaceChildren(...summaryText(this.daily.summary(today)).map(
+      (text) => Object.assign(document.createElement("li"), { textContent: text })));
+    this.panels.show("daily-panel");
+  }
+
+  async playDaily() {
+    this.panels.close();
+    const date = new Date();
+    this.note("Level des Tages wird erstellt …");
+    const made = await this.maker.daily(date);
+    if (!made) {
+      this.note("Das Level des Tages konnte nicht erstellt werden.");
+      return;
+    }
+    const key = dayKey(date);
+    this.openMade(made, { name: `Level des Tages (${key.split("-").reverse().join(".")})`, par: made.par, dailyKey: key });
+  }
+
+  async playFresh(name) {
+    this.panels.close();
+    this.note("Neues Level wird erstellt …");
+    const made = await this.maker.fresh(Difficulty[name]);
+    if (!made) {
+      this.note("Es konnte kein Level erstellt werden. Bitte noch einmal versuchen.");
+      return;
+    }
+    this.openMade(made, { name: `Neues Level (${DifficultyNames[name]})`, par: made.par });
+  }
+
+  // A made level opens as a level file of its cells would.
+  openMade(made, level) {
+    const rows = [];
+    for (let row = 0; row < Grid.rows; ++row) {
+      rows.push(...made.cells.subarray(row * Grid.columns, (row + 1) * Grid.columns), 13, 10);
+    }
+    this.core.openBytes(new Uint8Array(rows));
+    this.enterLevel(level);
+  }
+
+  shareDailyResult() {
+    const key = this.level.dailyKey ?? dayKey(new Date());
+    const day = this.daily.day(key);
+    if (!day) return;
+    const text = shareText(key, day);
+    navigator.clipboard?.writeText(text).then(
+      () => this.note("Ergebnis kopiert."),
+      () => this.panels.message("Ergebnis teilen", text));
+  }
+
+  // --- progress file ---------------------------------------------------------
+
+  saveProgress() {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([progressFileText()], { type: "application/json" }));
+    link.download = FileName;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  async loadProgress(input) {
+    const file = input.files?.[0];
+    input.value = "";
+    if (!file) return;
+    const answer = await importProgressFile(file);
+    if (answer.ok) {
+      this.progress = new Progress();
+      this.daily = new DailyStats();
+    }
+    this.panels.message(answer.ok ? "Fortschritt laden" : "Fortschritt nicht geladen", answer.message);
   }
 
   // --- About ----------------------------------------------------------------
