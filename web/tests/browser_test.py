@@ -115,6 +115,29 @@ class Page(unittest.TestCase):
     def visible(self, element_id):
         return self.js(f"!document.getElementById('{element_id}').hidden")
 
+    def click(self, element_id):
+        """A real click on the middle of a visible element."""
+        x, y = self.js(f"""(() => {{ const r = document.getElementById('{element_id}').getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2]; }})()""")
+        self.browser.click(x, y)
+
+    def allow_clipboard(self):
+        self.browser.call("Browser.grantPermissions", origin=URL.rstrip("/"),
+                          permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+
+    def clipboard(self):
+        return self.js("navigator.clipboard.readText()")
+
+    def set_clock(self, day):
+        """Every new page's clock stands at 10 o'clock of `day` (YYYY-MM-DD)."""
+        if getattr(self.browser, "clock_script", None):
+            self.browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=self.browser.clock_script)
+        self.browser.clock_script = self.browser.call("Page.addScriptToEvaluateOnNewDocument", source="""
+            (() => { const Real = Date, now = new Real(%s).getTime();
+              globalThis.Date = class extends Real {
+                constructor(...args) { super(...(args.length ? args : [now])); }
+                static now() { return now; } }; })();""" % json.dumps(day + "T10:00:00"))["identifier"]
+
     def open_pack_level(self, file):
         self.js(f"tumblo.playLevel(tumblo.pack.levels.find(l => {plain_level_file()} === '{file}')).then(() => 1)")
         self.browser.wait_for(f"tumblo.level.file && {plain_level_file('tumblo.level')} === '{file}'")
@@ -503,10 +526,9 @@ class Offline(Page):
             self.browser.call("Page.reload")
             self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
             self.assertLessEqual(set(self.js(used)) - unchanged, old)
-            offline = hashed_name(first, "js/offline.js")
-            self.js(f"import('./{offline}').then(m => new Promise(ready => m.onUpdateReady(accept => {{"
-                    " globalThis.acceptUpdate = accept; ready(true); })))")
-            self.js("globalThis.oldPage = true; acceptUpdate()")
+            self.browser.wait_for("!document.getElementById('update-note').hidden", 30)
+            self.js("globalThis.oldPage = true")
+            self.click("update-button")
             self.browser.wait_for("!globalThis.oldPage && document.body && document.body.dataset.ready === '1'", 30)
             self.assertLessEqual(set(self.js(used)) - unchanged, new)
             self.assertEqual(self.js("caches.keys().then(k => k.length)"), 1)
@@ -540,28 +562,52 @@ class ProgressFile(Page):
         return self.js(self.module("progress-file.js") +
                        f".then(m => m.importProgressFile(new Blob([{json.dumps(text)}])))")
 
+    def choose(self, selector, path):
+        node = self.browser.call("DOM.getDocument")["root"]["nodeId"]
+        found = self.browser.call("DOM.querySelector", nodeId=node, selector=selector)["nodeId"]
+        self.browser.call("DOM.setFileInputFiles", nodeId=found, files=[path])
+
     def test_progress_leaves_in_a_file_and_comes_back_in_another_browser(self):
         file = "1-anfaenger/003-unterm-dach.rlv"
         self.load()
         self.open_pack_level(file)
         self.press(*solution_keys(os.path.join(LEVELS, file)))
         self.browser.wait_for("!document.getElementById('win-panel').hidden")
+        self.browser.key("Escape", "Escape", 27)
         self.js(self.module("daily-stats.js") +
                 ".then(m => new m.DailyStats().recordWin('2027-03-14', 12, 12, 0))")
-        text = self.js(self.module("progress-file.js") + ".then(m => m.progressFileText())")
+        downloads = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, downloads)
+        self.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        self.click("levels-button")
+        self.click("progress-save-button")
+        saved = os.path.join(downloads, "tumblo-fortschritt.json")
+        wait_until(lambda: os.path.exists(saved) and os.path.getsize(saved) > 0, 10, "the progress file")
         other = Browser()
         self.addCleanup(other.close)
         self.browser, first = other, self.browser
         try:
             self.load()
-            answer = self.import_text(text)
-            self.assertTrue(answer["ok"], answer)
-            self.browser.call("Page.reload")
-            self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
-            self.assertEqual(self.js("tumblo.progress.best('unterm-dach')"), 2)
+            self.click("levels-button")
+            self.choose("#progress-input", saved)
+            self.browser.wait_for("document.getElementById('message-heading').textContent === 'Fortschritt laden'")
+            self.browser.key("Enter", "Enter", 13, text="\r")
+            self.click("levels-button")
+            self.assertEqual(self.js("document.querySelector('li[data-level=\"unterm-dach\"] .par').textContent"),
+                             "Par 2 · Bestwert 2")
             self.assertEqual(self.js(self.module("daily-stats.js") +
                                      ".then(m => new m.DailyStats().day('2027-03-14'))"),
                              {"pushes": 12, "par": 12, "hints": 0})
+            # A file of another kind is refused, and says so.
+            with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as wrong:
+                wrong.write(b"##########\r\n")
+            self.addCleanup(os.unlink, wrong.name)
+            before = self.stored()
+            self.choose("#progress-input", wrong.name)
+            self.browser.wait_for("document.getElementById('message-heading').textContent === 'Fortschritt nicht geladen'")
+            self.assertEqual(self.js("document.getElementById('message-text').textContent"),
+                             "Die Datei ist kein Tumblo-Fortschritt.")
+            self.assertEqual(self.stored(), before)
         finally:
             self.browser = first
 
@@ -608,30 +654,61 @@ class Links(Page):
 
     def test_a_painted_level_travels_by_link_with_the_solvers_par(self):
         self.load()
+        self.allow_clipboard()
         self.open_pack_level("2-fortgeschrittene/030-spiegelbild.rlv")
-        self.js("document.getElementById('editor-button').click()")
+        self.click("editor-button")
         self.browser.click(*self.palette_point(0))  # a wall
         self.browser.click(*self.cell_point(2, 2))
-        self.js("document.getElementById('editor-done-button').click()")
         painted = self.board()
         self.assertEqual(painted[10 + 1], ord("#"))
-        code = self.js("tumblo.core.linkCode()")
-        self.assertLessEqual(len(code), 90)
+        self.click("editor-share-button")
+        self.browser.wait_for("document.getElementById('note').textContent === 'Link kopiert.'")
+        address = self.clipboard()
+        self.assertTrue(address.startswith(URL + "#"))
+        self.assertLessEqual(len(address) - len(URL) - 1, 90)
         other = Browser()
         self.addCleanup(other.close)
         self.browser, first = other, self.browser
         try:
-            self.load()
-            self.assertEqual(self.js(f"tumblo.core.openLink('#{code}').error"), self.contract("LinkError.none"))
+            self.browser.open(address)
             self.assertEqual(self.board(), painted)
-            answer = self.js("tumblo.hints.ask(tumblo.core.view.picture)")
+            self.assertEqual(self.js("location.hash"), "")
+            par = self.browser.wait_for("tumblo.level.par", 30)
+            self.assertIn(f"Par {par}", self.js("document.getElementById('counter').textContent"))
         finally:
             self.browser = first
         with tempfile.TemporaryDirectory() as folder:
             level = os.path.join(folder, "linked.rlv")
-            self.tool("unlink", f"#{code}", level)
-            self.assertEqual(answer["status"], "solved")
-            self.assertEqual(f"pushes {answer['pushes']}", self.tool("solve", level).splitlines()[0])
+            self.tool("unlink", address, level)
+            self.assertEqual(f"pushes {par}", self.tool("solve", level).splitlines()[0])
+
+    def test_a_won_level_travels_with_its_challenge_and_solution(self):
+        file = "1-anfaenger/011-warten-lassen.rlv"
+        self.load()
+        self.allow_clipboard()
+        self.open_pack_level(file)
+        keys = solution_keys(os.path.join(LEVELS, file))
+        # A detour: a push taken back again is no part of the solution.
+        self.press(*keys[:keys.index("SPACE") + 2])
+        self.browser.key("Backspace", "Backspace", 8)
+        self.press(*keys)
+        self.browser.wait_for("!document.getElementById('win-panel').hidden")
+        pushes = self.view("wonPushes")[0]
+        self.click("win-share-button")
+        self.browser.wait_for("document.getElementById('note').textContent === 'Link kopiert.'")
+        address = self.clipboard()
+        other = Browser()
+        self.addCleanup(other.close)
+        self.browser, first = other, self.browser
+        try:
+            self.browser.open(address)
+            self.assertEqual(self.js("document.getElementById('challenge').textContent"),
+                             f"In {pushes} Zügen geschafft – schaffst du es in weniger?")
+            self.click("solution-button")
+            self.browser.wait_for("!document.getElementById('win-panel').hidden", 30)
+            self.assertEqual(self.view("wonPushes")[0], pushes)
+        finally:
+            self.browser = first
 
     def test_a_solution_and_a_challenge_come_back_as_they_went(self):
         self.load()
@@ -658,61 +735,67 @@ class Links(Page):
 class DailyLevel(Page):
     DATES = ["2027-03-08", "2027-03-11", "2027-03-14", "2031-12-31"]
 
-    def made(self, date):
-        year, month, day = map(int, date.split("-"))
-        return self.js(f"import('./{hashed_name(SITE, 'js/level-maker.js')}')"
-                       f".then(m => new m.LevelMaker().daily(new Date({year}, {month - 1}, {day})))"
-                       ".then(l => ({ cells: Array.from(l.cells), par: l.par, pushes: l.solution.length }))")
+    def play_daily(self, day):
+        """Today's level, played from its button with the clock at `day`."""
+        self.set_clock(day)
+        self.load()
+        self.click("daily-button")
+        self.click("daily-play-button")
+        self.browser.wait_for("tumblo.level.dailyKey !== undefined", 20)
+        return {"board": list(self.board()), "par": self.js("tumblo.level.par")}
+
+    def tool_daily(self, day, folder):
+        path = os.path.join(folder, f"{day}.rlv")
+        out = subprocess.run([os.path.join(BIN, "tumblo-level"), "daily", day, path],
+                             capture_output=True, text=True, check=True).stdout
+        return path, out
 
     def test_the_level_of_a_day_is_the_same_everywhere(self):
-        self.load()
-        first = {date: self.made(date) for date in self.DATES}
+        first = {day: self.play_daily(day) for day in self.DATES}
         other = Browser()
         self.addCleanup(other.close)
         self.browser, mine = other, self.browser
         try:
-            self.load()
-            second = {date: self.made(date) for date in self.DATES}
+            second = {day: self.play_daily(day) for day in self.DATES}
         finally:
             self.browser = mine
         self.assertEqual(first, second)
         with tempfile.TemporaryDirectory() as folder:
-            for date in self.DATES:
-                path = os.path.join(folder, f"{date}.rlv")
-                out = subprocess.run([os.path.join(BIN, "tumblo-level"), "daily", date, path],
-                                     capture_output=True, text=True, check=True).stdout
+            for day in self.DATES:
+                path, out = self.tool_daily(day, folder)
                 with open(path, "rb") as level:
-                    self.assertEqual(bytes(first[date]["cells"]), level_rows(level.read()), date)
-                self.assertEqual(out, f"par {first[date]['par']}\n", date)
-                self.assertEqual(first[date]["pushes"], first[date]["par"])
+                    self.assertEqual(bytes(first[day]["board"]), level_rows(level.read()), day)
+                self.assertEqual(out, f"par {first[day]['par']}\n", day)
+
+    def solve_daily(self, day, folder):
+        self.play_daily(day)
+        path, _ = self.tool_daily(day, folder)
+        self.press(*solution_keys(path))
+        self.browser.wait_for("!document.getElementById('win-panel').hidden")
+        return self.js("document.getElementById('win-daily').textContent")
 
     def test_a_streak_runs_across_two_days_by_the_clock(self):
-        clock = None
-
-        def at(date):
-            nonlocal clock
-            if clock:
-                self.browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=clock)
-            clock = self.browser.call("Page.addScriptToEvaluateOnNewDocument", source="""
-                (() => { const Real = Date, now = new Real(%s).getTime();
-                  globalThis.Date = class extends Real {
-                    constructor(...args) { super(...(args.length ? args : [now])); }
-                    static now() { return now; } }; })();""" % json.dumps(date + "T10:00:00"))["identifier"]
+        with tempfile.TemporaryDirectory() as folder:
+            self.solve_daily("2027-03-13", folder)
+            self.set_clock("2027-03-14")
             self.load()
-
-        stats = f"import('./{hashed_name(SITE, 'js/daily-stats.js')}')"
-        today = stats + ".then(m => { const s = new m.DailyStats(); return [m, s, m.dayKey(new Date())]; })"
-        at("2027-03-13")
-        self.js(today + ".then(([m, s, key]) => s.recordWin(key, 9, 8, 1))")
-        at("2027-03-14")
-        self.assertEqual(self.js(today + ".then(([m, s]) => s.summary(new Date()).streak)"), 1)
-        self.js(today + ".then(([m, s, key]) => s.recordWin(key, 12, 12, 0))")
-        self.assertEqual(self.js(today + ".then(([m, s]) => s.summary(new Date()))"),
-                         {"streak": 2, "played": 2, "atPar": 1, "hints": 1})
-        self.assertEqual(self.js(today + ".then(([m, s, key]) => m.shareText(key, s.day(key)))"),
-                         "Tumblo 14.03.2027: 12 Züge, Par 12, ohne Tipp")
-        at("2027-03-16")
-        self.assertEqual(self.js(today + ".then(([m, s]) => s.summary(new Date()).streak)"), 0)
+            self.click("daily-button")
+            self.assertIn("Serie: 1 Tag", self.js("document.getElementById('daily-stats').textContent"))
+            self.assertEqual(self.js("document.getElementById('daily-result').textContent"),
+                             "Heute noch nicht gelöst.")
+            self.browser.key("Escape", "Escape", 27)
+            won = self.solve_daily("2027-03-14", folder)
+            par = self.js("tumblo.level.par")
+            self.assertEqual(won, f"Tumblo 14.03.2027: {par} Züge, Par {par}, ohne Tipp · Serie: 2")
+            self.allow_clipboard()
+            self.click("win-result-button")
+            self.browser.wait_for("document.getElementById('note').textContent === 'Ergebnis kopiert.'")
+            self.assertEqual(self.clipboard(), f"Tumblo 14.03.2027: {par} Züge, Par {par}, ohne Tipp")
+            self.set_clock("2027-03-16")
+            self.load()
+            self.click("daily-button")
+            stats = self.js("Array.from(document.querySelectorAll('#daily-stats li'), li => li.textContent)")
+            self.assertEqual(stats, ["Serie: 0 Tage", "Gespielt: 2 Tage", "Mit Par gelöst: 2", "Tipps: 0"])
 
 
 def main():
