@@ -29,7 +29,7 @@ struct GradedLevel {
 
 // The most boards a grading search may keep. The recipes of the grades stay
 // far below it; a candidate that reaches it is passed over as too hard.
-inline constexpr std::size_t GradingStates = 100'000;
+inline constexpr std::size_t GradingStates = 20'000;
 
 // The first level, from the seeds `firstSeed`, `firstSeed` + 1, ... up to
 // `seeds` of them, whose par lies in the grade's range; when none does,

@@ -605,6 +605,8 @@ class App {
   showDaily() {
     const today = new Date();
     const key = dayKey(today);
+    // Made while the player reads the panel.
+    if (this.dailyMade?.key !== key) this.dailyMade = { key, level: this.maker.daily(today) };
     const weekday = WeekdayNames[(today.getDay() + 6) % 7];
     $("daily-date").textContent = `${weekday}, ${today.toLocaleDateString("de-DE", { day: "numeric", month: "long", year: "numeric" })}`;
     const day = this.daily.day(key);
@@ -618,13 +620,15 @@ class App {
   async playDaily() {
     this.panels.close();
     const date = new Date();
+    const key = dayKey(date);
     this.note("Level des Tages wird erstellt …");
-    const made = await this.maker.daily(date);
+    if (this.dailyMade?.key !== key) this.dailyMade = { key, level: this.maker.daily(date) };
+    const made = await this.dailyMade.level;
     if (!made) {
+      this.dailyMade = null;
       this.note("Das Level des Tages konnte nicht erstellt werden.");
       return;
     }
-    const key = dayKey(date);
     this.openMade(made, { name: `Level des Tages (${key.split("-").reverse().join(".")})`, par: made.par, dailyKey: key });
   }
 
