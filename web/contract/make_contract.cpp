@@ -123,12 +123,12 @@ void writeModule() {
         cells.raw("tileOf", tiles + "])");
     }
     {
+        // By name, with the browser's code of each key: a key event's
+        // keyCode is the same virtual-key code as the game's.
         Section keys("Key");
-        keys.number("space", vk::Space);
-        keys.number("left", vk::Left);
-        keys.number("up", vk::Up);
-        keys.number("right", vk::Right);
-        keys.number("down", vk::Down);
+        for (const NamedKey& key : GameKeys) {
+            keys.number(std::string(key.name).c_str(), key.code);
+        }
     }
     {
         Section effects("Effect");

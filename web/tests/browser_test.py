@@ -372,6 +372,19 @@ class Editor(Page):
         self.assertEqual(bytes(self.board()[10:20]).decode(), "  2222 #  ")
 
 
+    def test_any_key_settles_a_stone_painted_in_the_air(self):
+        self.load()
+        self.js("document.getElementById('editor-button').click()")
+        self.browser.click(*self.palette_point(2))  # stone "1"
+        self.browser.click(*self.cell_point(4, 2))
+        self.js("document.getElementById('editor-done-button').click()")
+        self.assertEqual(chr(self.board()[1 * 10 + 3]), "1")
+        self.browser.key("a", "KeyA", 65, text="a")
+        self.assertEqual(chr(self.board()[1 * 10 + 3]), " ")
+        self.assertEqual(chr(self.board()[10 * 10 + 3]), "1")
+        self.assertEqual(self.view("cursorCol", "cursorRow"), [5, 6])
+
+
 class Picture(Page):
     def compare(self, reference_args):
         width, reference = desktop_picture(self.contract("Files.tileSheet"), *reference_args)

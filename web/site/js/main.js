@@ -26,6 +26,7 @@ const DifficultyNames = { easy: "leicht", medium: "mittel", hard: "schwer" };
 const WeekdayNames = ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"];
 const MaxCell = Grid.cellSize;
 const EditorWidthInCells = Grid.editorWidth / Grid.cellSize;
+const GameKeyCodes = new Set(Object.values(Key));
 
 const $ = (id) => document.getElementById(id);
 
@@ -166,9 +167,10 @@ class App {
     } else if (event.key === "Backspace" || (commandKey && event.key.toLowerCase() === "z")) {
       event.preventDefault();
       this.undo();
-    } else if (Key[keyName(event)] !== undefined) {
+    } else if (GameKeyCodes.has(event.keyCode)) {
+      // A key event's code is the virtual-key code the game knows.
       event.preventDefault();
-      this.press(Key[keyName(event)]);
+      this.press(event.keyCode);
     } else if (!commandKey && event.key !== "Tab" && event.keyCode > 0 && event.keyCode < 256) {
       // Every other key settles, counts and redraws, as on the desktop.
       this.press(event.keyCode);
@@ -691,24 +693,6 @@ class App {
 
   showAbout() {
     this.panels.show("about-panel");
-  }
-}
-
-function keyName(event) {
-  switch (event.key) {
-    case " ":
-    case "Spacebar":
-      return "space";
-    case "ArrowLeft":
-      return "left";
-    case "ArrowUp":
-      return "up";
-    case "ArrowRight":
-      return "right";
-    case "ArrowDown":
-      return "down";
-    default:
-      return "";
   }
 }
 
