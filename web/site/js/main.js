@@ -476,7 +476,7 @@ class App {
     if (answer.status === "solved") {
       this.hint = { col: answer.col, row: answer.row, right: answer.right, board };
       const way = answer.right ? "rechts" : "links";
-      const left = answer.pushes === 1 ? "noch 1 Schub" : `noch ${answer.pushes} Schübe`;
+      const left = `noch ${pushesText(answer.pushes)}`;
       this.note(`Tipp: den markierten Stein nach ${way} schieben (${left}).`);
     } else if (answer.status === "unsolvable") {
       this.note("Diese Stellung ist nicht mehr lösbar.", this.core.view.undoCount > 0);
