@@ -129,16 +129,32 @@ std::unique_ptr<tumblo::test::TempDirectory> Assets::folder;
 fs::path Assets::generated;
 
 TEST_F(Assets, CommittedFilesAreExactlyTheGeneratorsOutput) {
-    const std::set<std::string> expected{"about.jpg",           "about@2x.jpg",
-                                         "globe.png",           "home-192.png",
-                                         "home-512.png",        "home-maskable-512.png",
-                                         "globe@2x.png",        "ok-check.png",
-                                         "ok-check@2x.png",     "sfx01.wav",
-                                         "sfx02.wav",           "sfx03.wav",
-                                         "stones.jpg",          "stones@2x.jpg",
-                                         "icons/tumblo-16.png", "icons/tumblo-24.png",
-                                         "icons/tumblo-32.png", "icons/tumblo-48.png",
-                                         "icons/tumblo-64.png", "icons/tumblo-128.png",
+    const std::set<std::string> expected{"about.jpg",
+                                         "about@2x.jpg",
+                                         "globe.png",
+                                         "globe@2x.png",
+                                         "home-192.png",
+                                         "home-512.png",
+                                         "home-maskable-512.png",
+                                         "ok-check.png",
+                                         "ok-check@2x.png",
+                                         "sfx01.wav",
+                                         "sfx02.wav",
+                                         "sfx03.wav",
+                                         "stones.jpg",
+                                         "stones@2x.jpg",
+                                         "stones-24.jpg",
+                                         "stones-48.jpg",
+                                         "stones-96.jpg",
+                                         "stones-144.jpg",
+                                         "stones-192.jpg",
+                                         "stones-288.jpg",
+                                         "icons/tumblo-16.png",
+                                         "icons/tumblo-24.png",
+                                         "icons/tumblo-32.png",
+                                         "icons/tumblo-48.png",
+                                         "icons/tumblo-64.png",
+                                         "icons/tumblo-128.png",
                                          "icons/tumblo-256.png"};
     ASSERT_EQ(filesBelow(generated), expected);
     // The level pack in levels/ comes from the level generator and has a
@@ -160,6 +176,7 @@ TEST_F(Assets, PicturesAreFullColourJpegsOfTheRightSize) {
         int height;
     };
     for (const Case c : {Case{"stones.jpg", 360, 36}, Case{"stones@2x.jpg", 720, 72},
+                         Case{"stones-24.jpg", 240, 24}, Case{"stones-288.jpg", 2880, 288},
                          Case{"about.jpg", 306, 322}, Case{"about@2x.jpg", 612, 644}}) {
         SCOPED_TRACE(c.file);
         const Jpeg jpeg = decodeJpeg(generated / c.file);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 using tumblo::LinkView;
@@ -24,12 +25,20 @@ WebGame& game() {
     return theGame;
 }
 
-// Room for the bytes of a level file chosen by the player: the game's limit
-// and one more, so that a larger file shows as larger.
-char fileBytes[tumblo::MaxLevelFileSize + 1];
+// Room for what the page hands over: the bytes of a level file chosen by
+// the player (the game's limit and one more, so that a larger file shows as
+// larger), or a saved session.
+char inputBytes[std::max(tumblo::MaxLevelFileSize + 1, tumblo::PlaySession::MaxSavedSize)];
+
+tumblo::SavedSession saved;
 
 // The 144 bytes of the board being edited, as a level file.
 std::array<char, tumblo::CanonicalFileSize> savedBytes;
+
+std::string_view input(int size) {
+    const auto length = static_cast<std::size_t>(std::max(size, 0));
+    return {inputBytes, std::min(length, sizeof inputBytes)};
+}
 
 LinkView linkView;
 
@@ -52,12 +61,12 @@ EMSCRIPTEN_KEEPALIVE const PageView* tumblo_undo() {
 EMSCRIPTEN_KEEPALIVE const PageView* tumblo_start_builtin() {
     return &game().startLevel(tumblo::DefaultLevel);
 }
-EMSCRIPTEN_KEEPALIVE char* tumblo_file_buffer() {
-    return fileBytes;
+EMSCRIPTEN_KEEPALIVE char* tumblo_input_buffer() {
+    return inputBytes;
 }
-// Opens the first `size` bytes of the file buffer as a level file.
+// Opens the first `size` bytes of the input buffer as a level file.
 EMSCRIPTEN_KEEPALIVE const PageView* tumblo_open_bytes(int size) {
-    return &game().openLevelBytes(std::string_view(fileBytes, static_cast<std::size_t>(size)));
+    return &game().openLevelBytes(input(size));
 }
 EMSCRIPTEN_KEEPALIVE const PageView* tumblo_move_cursor(int col, int row) {
     return &game().moveCursor(col, row);
@@ -71,37 +80,46 @@ EMSCRIPTEN_KEEPALIVE const PageView* tumblo_paint_at(int x, int y) {
 EMSCRIPTEN_KEEPALIVE const PageView* tumblo_blink() {
     return &game().blink();
 }
+EMSCRIPTEN_KEEPALIVE const tumblo::SavedSession* tumblo_save_session() {
+    const std::string bytes = game().saveSession();
+    saved.size = static_cast<std::int32_t>(bytes.size());
+    std::memcpy(saved.bytes, bytes.data(), bytes.size());
+    return &saved;
+}
+// Takes the first `size` bytes of the input buffer as a saved session.
+EMSCRIPTEN_KEEPALIVE const PageView* tumblo_restore_session(int size) {
+    return &game().restoreSession(input(size));
+}
 EMSCRIPTEN_KEEPALIVE const char* tumblo_level_file_bytes() {
     savedBytes = tumblo::levelFileBytes(game().session().state().Board);
     return savedBytes.data();
 }
 
 // The link code of a level: of the `levelSize` bytes of a level file that
-// the page wrote into the file buffer after the room of a solution, or,
+// the page wrote into the input buffer after the room of a solution, or,
 // when there are none, of the level being played (in editor mode: being
 // painted). With the `pushCount` pushes of a solution at the start of the
 // buffer, and a challenge (0: none).
 EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_link_code(int levelSize, int pushCount, int challenge) {
     const tumblo::GameState& state = game().session().state();
     const std::size_t size = std::min(static_cast<std::size_t>(std::max(levelSize, 0)),
-                                      sizeof fileBytes - tumblo::LinkSolutionRoom);
+                                      sizeof inputBytes - tumblo::LinkSolutionRoom);
     tumblo::LevelLink link{
         state.EditorMode ? state.Board : state.StartBoard,
-        tumblo::pushesFromBytes(reinterpret_cast<const std::uint8_t*>(fileBytes), pushCount),
+        tumblo::pushesFromBytes(reinterpret_cast<const std::uint8_t*>(inputBytes), pushCount),
         challenge};
     if (size > 0) {
         link.level =
-            tumblo::levelFromBytes(std::string_view(fileBytes + tumblo::LinkSolutionRoom, size));
+            tumblo::levelFromBytes(std::string_view(inputBytes + tumblo::LinkSolutionRoom, size));
     }
     tumblo::fillLinkCode(linkView, link);
     return &linkView;
 }
 
-// Reads the first `size` bytes of the file buffer as a link's fragment and,
-// when they hold a level, starts it; tumblo_view then shows it.
+// Reads the first `size` bytes of the input buffer as a link's fragment
+// and, when they hold a level, starts it; tumblo_view then shows it.
 EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_open_link(int size) {
-    const auto reading =
-        tumblo::readLinkCode(std::string_view(fileBytes, static_cast<std::size_t>(size)));
+    const auto reading = tumblo::readLinkCode(input(size));
     tumblo::fillLinkView(linkView, reading);
     if (reading.error == tumblo::LinkError::none) {
         game().startLevel(reading.link.level);

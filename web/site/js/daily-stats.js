@@ -4,7 +4,8 @@
 // nothing of the level away. Kept in the browser under the site's key; what
 // is stored is checked as any outside input.
 
-import { readStored, writeStored } from "./site-storage.js";
+import { readStored, writeStored } from "./storage.js";
+import { t } from "./texts.js";
 
 const StoreName = "daily";
 export const MaxDays = 40000;
@@ -51,11 +52,7 @@ export function betterDay(a, b) {
 export class DailyStats {
   constructor() {
     this.days = {};
-    try {
-      this.days = checkedDays(JSON.parse(readStored(StoreName) ?? "{}")) ?? {};
-    } catch {
-      this.days = {};
-    }
+    this.days = checkedDays(readStored(StoreName) ?? {}) ?? {};
   }
 
   // A solved level of the day; returns whether the browser kept it.
@@ -69,7 +66,7 @@ export class DailyStats {
   }
 
   save() {
-    return writeStored(StoreName, JSON.stringify(this.days));
+    return writeStored(StoreName, this.days);
   }
 
   // The streak: days solved one after another up to today, or up to
@@ -92,22 +89,17 @@ export class DailyStats {
   }
 }
 
-function countText(count, one, many) {
-  return `${count} ${count === 1 ? one : many}`;
+// The date of a day's key as the player reads it.
+export function dateText(key) {
+  const [year, month, day] = key.split("-");
+  return t("dateText", year, month, day);
 }
 
-// "Tumblo 14.03.2027: 12 Züge, Par 12, ohne Tipp".
+// "Tumblo 14.03.2027: 12 Züge, Par 12, ohne Tipp": nothing of the level itself.
 export function shareText(key, { pushes, par, hints }) {
-  const [year, month, day] = key.split("-");
-  const help = hints === 0 ? "ohne Tipp" : `mit ${countText(hints, "Tipp", "Tipps")}`;
-  return `Tumblo ${day}.${month}.${year}: ${countText(pushes, "Zug", "Züge")}, Par ${par}, ${help}`;
+  return t("dailyShare", dateText(key), pushes, par, hints);
 }
 
 export function summaryText({ streak, played, atPar, hints }) {
-  return [
-    `Serie: ${countText(streak, "Tag", "Tage")}`,
-    `Gespielt: ${countText(played, "Tag", "Tage")}`,
-    `Mit Par gelöst: ${atPar}`,
-    `Tipps: ${hints}`,
-  ];
+  return t("dailyStats", streak, played, atPar, hints);
 }

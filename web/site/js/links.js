@@ -3,24 +3,12 @@
 // module makes the addresses, shares them and words what the core says of
 // a link it cannot read.
 
-import { LinkError } from "./contract.js";
+import { t } from "./texts.js";
 
-const Refusals = {
-  [LinkError.empty]: "Der Link enthält kein Level.",
-  [LinkError.tooLong]: "Der Link ist zu lang für ein Level.",
-  [LinkError.unknownVersion]:
-    "Der Link ist kein Tumblo-Level oder stammt aus einer neueren Version des Spiels.",
-  [LinkError.badLevel]: "Das Level im Link ist beschädigt.",
-  [LinkError.badSolution]: "Die Lösung im Link ist beschädigt.",
-  [LinkError.badChallenge]: "Die Herausforderung im Link ist beschädigt.",
-  [LinkError.badSection]: "Der Link enthält nach dem Level etwas Unbekanntes.",
-};
-
-export const LinkFailedCaption = "Link nicht lesbar";
-
-// Why a link could not be opened, as the player reads it.
+// Why a link could not be opened (a LinkError), as the player reads it.
 export function refusalText(error) {
-  return `${Refusals[error] ?? Refusals[LinkError.badLevel]} Das Spiel geht weiter.`;
+  const reasons = t("linkErrors");
+  return `${reasons[error] || reasons[4]} ${t("gameGoesOn")}`;
 }
 
 // The page's address with the code as its fragment.
@@ -39,18 +27,10 @@ export function forgetFragment() {
   history.replaceState(null, "", location.href.split("#")[0]);
 }
 
-export function pushesText(count) {
-  return `${count} ${count === 1 ? "Zug" : "Züge"}`;
-}
-
-// The line a link with a challenge shows.
-export function challengeText(count) {
-  return `In ${count} ${count === 1 ? "Zug" : "Zügen"} geschafft – schaffst du es in weniger?`;
-}
-
 // Shares the address with the system's share sheet where the browser has
-// one, and copies it in any case. Resolves with how: "shared", "copied", or
-// "none" when the browser allowed neither (the page then shows the address).
+// one (on touch screens), and copies it in any case. Resolves with how:
+// "shared", "copied", or "none" when the browser allowed neither (the page
+// then shows the address).
 export async function shareAddress(address, title) {
   let copied = false;
   try {

@@ -6,116 +6,76 @@
 // file is merged with what is stored: of each level and day the better
 // result stays.
 
-import { siteKey } from "./site-storage.js";
+import { readStored, writeStored } from "./storage.js";
 import { betterDay, checkedDays } from "./daily-stats.js";
+import { t } from "./texts.js";
 
 const Format = "tumblo-progress";
 const Version = 1;
 // A progress file of every level and forty thousand days stays far below.
 export const MaxFileBytes = 4 << 20;
 const MaxLevels = 10000;
-const MaxPushes = 9999;
+const MaxMoves = 9999;
 
 export const FileName = "tumblo-fortschritt.json";
-
-const Refused = {
-  tooLarge: "Die Datei ist zu groß für einen Tumblo-Fortschritt.",
-  notOurs: "Die Datei ist kein Tumblo-Fortschritt.",
-  newer: "Der Fortschritt stammt aus einer neueren Version von Tumblo.",
-  damaged: "Der Fortschritt in der Datei ist beschädigt.",
-  notKept: "Der Browser hat den Fortschritt nicht gespeichert.",
-};
-
-function readKey(name) {
-  try {
-    return globalThis.localStorage.getItem(siteKey(name));
-  } catch {
-    return null;
-  }
-}
-
-function parsed(text, fallback) {
-  try {
-    return text === null ? fallback : JSON.parse(text);
-  } catch {
-    return fallback;
-  }
-}
 
 function checkedBest(best) {
   if (typeof best !== "object" || best === null || Array.isArray(best)) return null;
   const entries = Object.entries(best);
   if (entries.length > MaxLevels) return null;
   const checked = {};
-  for (const [id, pushes] of entries) {
-    if (!/^[a-z0-9-]{1,80}$/.test(id) || !Number.isInteger(pushes) || pushes < 1 || pushes > MaxPushes) {
+  for (const [id, moves] of entries) {
+    if (!/^[a-z0-9-]{1,80}$/.test(id) || !Number.isInteger(moves) || moves < 1 || moves > MaxMoves) {
       return null;
     }
-    checked[id] = pushes;
+    checked[id] = moves;
   }
   return checked;
 }
 
 // The text of the progress file.
 export function progressFileText() {
-  const progress = parsed(readKey("progress"), {});
   return JSON.stringify({
     format: Format,
     version: Version,
-    best: checkedBest(progress?.best) ?? {},
-    daily: checkedDays(parsed(readKey("daily"), {})) ?? {},
+    best: checkedBest(readStored("progress")?.best) ?? {},
+    daily: checkedDays(readStored("daily") ?? {}) ?? {},
   }, null, 1);
 }
 
 // Reads a chosen file (a File or Blob) and merges it into the stored
 // progress. Resolves with { ok, message }.
 export async function importProgressFile(file) {
-  if (file.size > MaxFileBytes) return { ok: false, message: Refused.tooLarge };
+  if (file.size > MaxFileBytes) return { ok: false, message: t("progressTooLarge") };
   let data;
   try {
     data = JSON.parse(new TextDecoder("utf-8", { fatal: true }).decode(await file.arrayBuffer()));
   } catch {
-    return { ok: false, message: Refused.notOurs };
+    return { ok: false, message: t("progressNotOurs") };
   }
   if (typeof data !== "object" || data === null || data.format !== Format) {
-    return { ok: false, message: Refused.notOurs };
+    return { ok: false, message: t("progressNotOurs") };
   }
   if (data.version !== Version) {
-    return { ok: false, message: Number.isInteger(data.version) && data.version > Version ? Refused.newer : Refused.damaged };
+    const newer = Number.isInteger(data.version) && data.version > Version;
+    return { ok: false, message: t(newer ? "progressNewer" : "progressDamaged") };
   }
   const best = checkedBest(data.best);
   const daily = checkedDays(data.daily);
-  if (!best || !daily) return { ok: false, message: Refused.damaged };
+  if (!best || !daily) return { ok: false, message: t("progressDamaged") };
 
-  const progressText = readKey("progress");
-  const dailyText = readKey("daily");
-  const progress = parsed(progressText, {});
-  const storedBest = checkedBest(progress?.best) ?? {};
-  for (const [id, pushes] of Object.entries(best)) {
-    storedBest[id] = Math.min(pushes, storedBest[id] ?? pushes);
-  }
-  const storedDays = checkedDays(parsed(dailyText, {})) ?? {};
-  for (const [key, day] of Object.entries(daily)) storedDays[key] = betterDay(storedDays[key], day);
-  const merged = { ...(typeof progress === "object" && progress ? progress : {}), best: storedBest };
-  try {
-    globalThis.localStorage.setItem(siteKey("progress"), JSON.stringify(merged));
-    globalThis.localStorage.setItem(siteKey("daily"), JSON.stringify(storedDays));
-  } catch {
+  const progress = readStored("progress");
+  const days = readStored("daily");
+  const merged = { ...(progress && typeof progress === "object" ? progress : {}) };
+  merged.best = checkedBest(merged.best) ?? {};
+  for (const [id, moves] of Object.entries(best)) merged.best[id] = Math.min(moves, merged.best[id] ?? moves);
+  const mergedDays = checkedDays(days ?? {}) ?? {};
+  for (const [key, day] of Object.entries(daily)) mergedDays[key] = betterDay(mergedDays[key], day);
+  if (!writeStored("progress", merged) || !writeStored("daily", mergedDays)) {
     // Nothing lost: what was stored before goes back.
-    restore("progress", progressText);
-    restore("daily", dailyText);
-    return { ok: false, message: Refused.notKept };
+    writeStored("progress", progress);
+    writeStored("daily", days);
+    return { ok: false, message: t("progressNotKept") };
   }
-  const levels = Object.keys(best).length;
-  const days = Object.keys(daily).length;
-  return { ok: true, message: `Fortschritt geladen: ${levels} ${levels === 1 ? "Level" : "Levels"}, ${days} ${days === 1 ? "Tag" : "Tage"} des Tages-Levels.` };
-}
-
-function restore(name, text) {
-  try {
-    if (text === null) globalThis.localStorage.removeItem(siteKey(name));
-    else globalThis.localStorage.setItem(siteKey(name), text);
-  } catch {
-    // The storage refuses everything now; what it held stays as it was.
-  }
+  return { ok: true, message: t("progressLoaded", Object.keys(best).length, Object.keys(daily).length) };
 }
