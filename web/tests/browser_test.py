@@ -21,7 +21,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, hashed_name, serve, wait_until  # noqa: E402
+from cdp import Browser, Chromium, Connection, hashed_name, serve, wait_until  # noqa: E402
 
 SITE = BIN = URL = AXE = None
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -127,8 +127,7 @@ class Page(unittest.TestCase):
         return self.js("tumblo.dialogs.open && tumblo.dialogs.open.id")
 
     def allow_clipboard(self):
-        self.browser.call("Browser.grantPermissions", origin=URL.rstrip("/"),
-                          permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        self.browser.allow_clipboard(URL.rstrip("/"))
 
     def clipboard(self):
         return self.js("navigator.clipboard.readText()")
@@ -763,7 +762,7 @@ class Offline(Page):
         self.assertEqual(self.js("tumblo.hints.ask(tumblo.core.view.picture).then(a => a.status)"), "solved")
         # The sounds, the larger tile sheet and the About picture.
         self.assertTrue(self.contract(
-            "Promise.all([...Effect.soundFiles, Files.doubleTileSheet, Files.aboutPicture]"
+            "Promise.all([...Effect.soundFiles, ...Files.tileSheets.map(s => s.file), Files.aboutPicture]"
             ".map(f => fetch(f).then(r => r.ok))).then(oks => oks.every(Boolean))"))
         self.js("document.getElementById('editor-button').click()")
         self.assertTrue(self.view("editorMode")[0])
@@ -807,17 +806,29 @@ class Offline(Page):
             self.assertEqual(self.view("cursorRow")[0], 7)
 
 
-class Install(Page):
+class Install(unittest.TestCase):
     def test_the_browser_sees_the_manifest_and_the_service_worker(self):
-        self.start()
-        self.browser.wait_for("navigator.serviceWorker.controller !== null", 60)
-        manifest = self.browser.call("Page.getAppManifest")
+        # In the browser's own profile: a fresh context is private, where no
+        # page may be installed.
+        chromium = Chromium()
+        self.addCleanup(chromium.close)
+        target = chromium.browser.call("Target.createTarget", url="about:blank")["targetId"]
+        page = Connection(f"ws://127.0.0.1:{chromium.port}/devtools/page/{target}")
+        self.addCleanup(page.ws.close)
+        page.call("Page.enable")
+        page.call("Page.navigate", url=URL)
+
+        def controlled():
+            return page.call("Runtime.evaluate", expression="navigator.serviceWorker.controller !== null",
+                             returnByValue=True)["result"].get("value")
+        wait_until(controlled, 60, "the service worker in control")
+        manifest = page.call("Page.getAppManifest")
         self.assertEqual(manifest.get("errors"), [])
         self.assertTrue(manifest["url"].endswith("/manifest.webmanifest"))
         data = json.loads(manifest["data"])
         self.assertEqual(data["display"], "standalone")
         self.assertEqual(sorted(i.get("purpose", "any") for i in data["icons"]), ["any", "any", "maskable"])
-        errors = self.browser.call("Page.getInstallabilityErrors")["installabilityErrors"]
+        errors = page.call("Page.getInstallabilityErrors")["installabilityErrors"]
         self.assertEqual(errors, [])
 
 
@@ -845,7 +856,7 @@ class ProgressFile(Page):
                 ".then(m => new m.DailyStats().recordWin('2027-03-14', 12, 12, 0))")
         downloads = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, downloads)
-        self.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        self.browser.allow_downloads(downloads)
         self.click_button("levels-button")
         self.click_button("progress-save-button")
         saved = os.path.join(downloads, "tumblo-fortschritt.json")
@@ -860,8 +871,8 @@ class ProgressFile(Page):
             self.browser.wait_for(f"document.getElementById('message-heading').textContent === {self.t('loadProgress')!r}")
             self.browser.key("Enter", "Enter", 13, text="\r")
             self.click_button("levels-button")
-            self.assertEqual(self.js("document.querySelector('li[data-level=\"unterm-dach\"] .par').textContent"),
-                             "Par 2 · Bestwert 2")
+            self.assertEqual(self.js("document.querySelector('li[data-level=\"unterm-dach\"] .best').textContent"),
+                             self.t("best", 2))
             self.assertEqual(self.js(self.module("daily-stats.js") +
                                      ".then(m => new m.DailyStats().day('2027-03-14'))"),
                              {"pushes": 12, "par": 12, "hints": 0})
@@ -1007,7 +1018,7 @@ class DailyLevel(Page):
         self.start()
         self.click_button("daily-button")
         self.click_button("daily-play-button")
-        self.browser.wait_for("tumblo.level.dailyKey !== undefined", 20)
+        self.browser.wait_for(f"tumblo.level.dailyKey === '{day}'", 20)
         return {"board": list(self.board()), "par": self.js("tumblo.level.par")}
 
     def tool_daily(self, day, folder):
@@ -1055,7 +1066,7 @@ class DailyLevel(Page):
             self.browser.key("Escape", "Escape", 27)
             won = self.solve_daily("2027-03-14", folder)
             par = self.js("tumblo.level.par")
-            self.assertEqual(won, f"Tumblo 14.03.2027: {par} Züge, Par {par}, ohne Tipp · Serie: 2")
+            self.assertEqual(won, f"Tumblo 14.03.2027: {par} Züge, Par {par}, ohne Tipp · Serie: 2 Tage")
             self.allow_clipboard()
             self.click_button("win-result-button")
             self.browser.wait_for("document.getElementById('note').textContent === 'Ergebnis kopiert.'")

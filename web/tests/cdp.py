@@ -249,6 +249,11 @@ class Browser(Connection):
         self.call("Page.enable")
         self.call("Runtime.enable")
 
+    def allow_clipboard(self, origin):
+        """This page may write and read the clipboard, as after a tap."""
+        self.chromium.browser.call("Browser.grantPermissions", origin=origin, browserContextId=self.context,
+                                   permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+
     def allow_downloads(self, folder):
         """Downloads of this page go to `folder`."""
         self.chromium.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder,
@@ -283,7 +288,10 @@ class Browser(Connection):
         """Game keys by their names in the page's contract (space, left, ...),
         each with the code the page's contract gives it."""
         if not hasattr(self, "codes"):
-            self.codes = self.evaluate("import('./js/contract.js').then(c => ({ ...c.Key }))")
+            # The contract under its name in this page (hashed in the site).
+            self.codes = self.evaluate("""import([...document.querySelectorAll('link[rel=modulepreload]')]
+                .map((link) => link.href).find((href) => /\\/js\\/contract(\\.[0-9a-f]{10})?\\.js$/.test(href)))
+                .then(c => ({ ...c.Key }))""")
         for name in names:
             key, code, text = GAME_KEYS[name.lower()]
             self.key(key, code, self.codes[name.lower()], text=text)

@@ -33,10 +33,17 @@ export function wireSharing(app) {
     "progress-save-button": () => saveProgress(),
     "progress-load-button": () => $("progress-input").click(),
   };
-  for (const [id, action] of Object.entries(buttons)) $(id).addEventListener("click", action);
   for (const button of document.querySelectorAll("[data-difficulty]")) {
     button.textContent = t("difficulties")[button.dataset.difficulty];
-    button.addEventListener("click", () => playFresh(app, button.dataset.difficulty));
+    buttons[button.id] = () => playFresh(app, button.dataset.difficulty);
+  }
+  for (const [id, action] of Object.entries(buttons)) {
+    $(id).addEventListener("click", (event) => {
+      action();
+      // As the game's own buttons: one clicked with the pointer gives the
+      // keys back to the board.
+      if (event.detail > 0 && !app.dialogs.open) $("board-grid").focus({ preventScroll: true });
+    });
   }
   $("progress-input").addEventListener("change", (event) => loadProgress(app, event.target));
   addEventListener("hashchange", () => {
