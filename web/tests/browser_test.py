@@ -1016,6 +1016,7 @@ class DailyLevel(Page):
         """Today's level, played from its button with the clock at `day`."""
         self.set_clock(day)
         self.start()
+        self.click_button("levels-button")
         self.click_button("daily-button")
         self.click_button("daily-play-button")
         self.browser.wait_for(f"tumblo.level.dailyKey === '{day}'", 20)
@@ -1059,6 +1060,7 @@ class DailyLevel(Page):
             self.solve_daily("2027-03-13", folder)
             self.set_clock("2027-03-14")
             self.start()
+            self.click_button("levels-button")
             self.click_button("daily-button")
             self.assertIn("Serie: 1 Tag", self.js("document.getElementById('daily-stats').textContent"))
             self.assertEqual(self.js("document.getElementById('daily-result').textContent"),
@@ -1073,6 +1075,7 @@ class DailyLevel(Page):
             self.assertEqual(self.clipboard(), f"Tumblo 14.03.2027: {par} Züge, Par {par}, ohne Tipp")
             self.set_clock("2027-03-16")
             self.start()
+            self.click_button("levels-button")
             self.click_button("daily-button")
             stats = self.js("Array.from(document.querySelectorAll('#daily-stats li'), li => li.textContent)")
             self.assertEqual(stats, ["Serie: 0 Tage", "Gespielt: 2 Tage", "Im Par gelöst: 2", "Tipps: 0"])
