@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Figures of the browser edition in headless Chromium from 127.0.0.1:
 
-- the first picture of the board after navigation, cold cache (a fresh
-  browser profile and a server that forbids caching), over five loads;
+- the first picture of the board after navigation, cold cache, for a new
+  player (a fresh browser profile) and a returning one (the same profile,
+  its cache emptied), over five loads each;
+- the time a frame of motion takes to draw and the frames a second, for
+  every push of the Meister series at 1280 x 800 and 1920 x 1080 at twice
+  the pixel density;
 - the script and .wasm the page loads, compressed with gzip -9;
 - a key to its new picture: the key handler (the core's key press and the
   canvas drawn) for 600 arrow keys and pushes, one a frame, 50th and 95th
@@ -20,7 +24,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, serve  # noqa: E402
+from cdp import Browser, Chromium, serve  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -53,103 +57,172 @@ def main():
           f"{gzipped(site, hint_scripts) / 1000:.1f} kB")
 
     with serve(site) as url:
-        firsts = []
-        for _ in range(5):
-            browser = Browser()
-            try:
-                browser.call("Emulation.setDeviceMetricsOverride", width=1280, height=800,
-                             deviceScaleFactor=1, mobile=False)
-                browser.open(url)
-                firsts.append(browser.evaluate(
-                    "performance.getEntriesByName('first-board')[0].startTime"))
-            finally:
-                browser.close()
-        print("first picture of the board after navigation, cold: "
-              f"median {statistics.median(firsts):.0f} ms, worst {max(firsts):.0f} ms")
+        chromium = Chromium()
+        try:
+            measure_page(chromium, url, bin_dir)
+        finally:
+            chromium.close()
 
-        browser = Browser()
+
+def first_picture(browser):
+    return browser.evaluate("performance.getEntriesByName('first-board')[0].startTime")
+
+
+def measure_page(chromium, url, bin_dir):
+    # A new player: a fresh profile. A returning one: the same profile with
+    # its progress, the cache emptied.
+    new, returning = [], []
+    for _ in range(5):
+        browser = Browser(chromium)
         try:
             browser.call("Emulation.setDeviceMetricsOverride", width=1280, height=800,
                          deviceScaleFactor=1, mobile=False)
             browser.open(url)
-            # One key a frame, as a player's keys come: the handler's time
-            # from the key to the picture drawn on the canvas.
-            times = browser.evaluate("""(async () => {
-                const keys = ['ArrowDown', 'ArrowRight', ' ', 'ArrowLeft', 'ArrowLeft', ' ',
-                              'ArrowUp', 'ArrowRight', ' ', 'ArrowRight', 'ArrowLeft', ' '];
-                const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
-                const times = [];
-                for (let i = 0; i < 600; ++i) {
-                    if (i % 120 === 0) tumblo.core.startBuiltin();
-                    await frame();
-                    const event = new KeyboardEvent('keydown', { key: keys[i % keys.length], bubbles: true });
-                    const start = performance.now();
-                    document.dispatchEvent(event);
-                    times.push(performance.now() - start);
-                    if (i === 0) tumblo.firstKey = times[0];
-                    if (tumblo.panels.open) tumblo.panels.close();
-                }
-                return times; })()""")
-            print(f"key to its new picture: median {percentile(times, 50):.2f} ms, "
-                  f"95th percentile {percentile(times, 95):.2f} ms, worst {max(times):.2f} ms "
-                  f"(the first key, which also starts Web Audio: {times[0]:.2f} ms; "
-                  f"worst of the others {max(times[1:]):.2f} ms)")
-
-            levels = browser.evaluate("tumblo.pack.levels.map(l => l.file)")
-            worst = (0, "")
-            hint_times = []
-            for file in levels:
-                keys = solution_keys(bin_dir, os.path.join(ROOT, "assets", "levels", file))
-                spaces = [i for i, k in enumerate(keys) if k == "SPACE"]
-                halfway = keys[:spaces[len(spaces) // 2]] if spaces else []
-                for name, played in (("start", []), ("halfway", halfway)):
-                    browser.evaluate(f"tumblo.playLevel(tumblo.pack.levels.find(l => l.file === '{file}')).then(() => 1)")
-                    for key in played:
-                        js_key = {"SPACE": " ", "LEFT": "ArrowLeft", "RIGHT": "ArrowRight",
-                                  "UP": "ArrowUp", "DOWN": "ArrowDown"}[key]
-                        browser.evaluate(f"document.dispatchEvent(new KeyboardEvent('keydown', {{ key: '{js_key}', bubbles: true }}))")
-                    answer = browser.evaluate("tumblo.hints.ask(tumblo.core.view.picture)")
-                    hint_times.append(answer["milliseconds"])
-                    if answer["milliseconds"] > worst[0]:
-                        worst = (answer["milliseconds"], f"{file} ({name}, {answer['status']}, "
-                                 f"{answer['positions']} positions)")
-            # After every first push of every level, traps included: a position
-            # that cannot be solved any more is proven so by searching all.
-            answers = []
-            for file in levels:
-                answers += browser.evaluate("""(async () => {
-                const level = tumblo.pack.levels.find(l => l.file === '%s');
-                const answers = [];
-                await tumblo.playLevel(level);
-                const start = tumblo.core.view.picture;
-                for (let row = 1; row <= 12; ++row) {
-                    for (let col = 1; col <= 10; ++col) {
-                        for (const step of [-1, 1]) {
-                            const at = (row - 1) * 10 + (col - 1);
-                            const code = start[at];
-                            if (code === 0x20 || code === 0x23 || start[at + step] !== 0x20) continue;
-                            await tumblo.playLevel(level);
-                            tumblo.core.moveCursor(col, row);
-                            tumblo.core.pressKey(32);
-                            tumblo.core.pressKey(step < 0 ? 37 : 39);
-                            const answer = await tumblo.hints.ask(tumblo.core.view.picture);
-                            answers.push([level.file, answer.status, answer.milliseconds, answer.positions]);
-                        }
-                    }
-                }
-                return answers; })()""" % file)
-            for file, status, milliseconds, positions in answers:
-                hint_times.append(milliseconds)
-                if milliseconds > worst[0]:
-                    worst = (milliseconds, f"{file} (after a first push, {status}, {positions} positions)")
-            unsolvable = sum(1 for answer in answers if answer[1] == "unsolvable")
-            print(f"hint after every first push: {len(answers)} positions, {unsolvable} of them "
-                  f"no longer solvable")
-            print(f"hint: {len(hint_times)} positions, median {statistics.median(hint_times):.0f} ms, "
-                  f"95th percentile {percentile(hint_times, 95):.0f} ms, "
-                  f"worst {worst[0]:.0f} ms: {worst[1]}")
+            new.append(first_picture(browser))
+            browser.evaluate("tumblo.dialogs.close(); tumblo.settings.set('motion', 'off')")
+            browser.press("down", "down", "down")
+            browser.evaluate("tumblo.saveNow()")
+            browser.call("Network.enable")
+            browser.call("Network.clearBrowserCache")
+            browser.call("Page.reload")
+            browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+            returning.append(first_picture(browser))
         finally:
             browser.close()
+    print("first picture of the board after navigation, cold cache: new player "
+          f"median {statistics.median(new):.0f} ms (worst {max(new):.0f}), returning player "
+          f"median {statistics.median(returning):.0f} ms (worst {max(returning):.0f})")
+
+    for width, height, ratio in ((1280, 800, 1), (1920, 1080, 2)):
+        browser = Browser(chromium)
+        try:
+            browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                         deviceScaleFactor=ratio, mobile=False)
+            browser.open(url)
+            browser.evaluate("tumblo.dialogs.close(); tumblo.settings.set('motion', 'on')")
+            # The longest keys of the pack's solutions, shown in motion: the time
+            # each frame takes to draw, and the frames a second.
+            frames = browser.evaluate("""(async () => {
+                const times = [], rates = [], lengths = [];
+                for (const level of tumblo.pack.levels.slice(-25)) {
+                    tumblo.openLevel(level);
+                    tumblo.motion.frameTimes = [];
+                    const started = performance.now();
+                    let frames = 0;
+                    for (let col = 1; col <= 10; ++col) for (let row = 1; row <= 12; ++row) {
+                        tumblo.core.moveCursor(col, row);
+                        if (tumblo.core.view.picture[(row - 1) * 10 + col - 1] === 0x20) continue;
+                        tumblo.press(32);
+                        for (const key of [37, 39]) {
+                            tumblo.press(key);
+                            const start = performance.now();
+                            const count = tumblo.motion.frameTimes.length;
+                            await tumblo.settled;
+                            if (tumblo.motion.frameTimes.length > count) {
+                                lengths.push(performance.now() - start);
+                                rates.push((tumblo.motion.frameTimes.length - count) / ((performance.now() - start) / 1000));
+                            }
+                            if (tumblo.dialogs.open) tumblo.dialogs.close();
+                            tumblo.openLevel(level);
+                            tumblo.core.moveCursor(col, row);
+                            tumblo.press(32);
+                        }
+                        tumblo.press(32);
+                    }
+                    times.push(...tumblo.motion.frameTimes);
+                }
+                return { times, rates, lengths }; })()""")
+            print(f"{width} x {height} at {ratio}: a frame of motion takes median "
+                  f"{percentile(frames['times'], 50):.2f} ms, 95th percentile "
+                  f"{percentile(frames['times'], 95):.2f} ms; {percentile(frames['rates'], 50):.0f} "
+                  f"frames a second (median); the longest key in motion {max(frames['lengths']):.0f} ms "
+                  f"({len(frames['lengths'])} pushes of the Meister series)")
+        finally:
+            browser.close()
+
+    browser = Browser(chromium)
+    try:
+        browser.call("Emulation.setDeviceMetricsOverride", width=1280, height=800,
+                     deviceScaleFactor=1, mobile=False)
+        browser.open(url)
+        browser.evaluate("tumblo.dialogs.close(); tumblo.settings.set('motion', 'off')")
+        # One key a frame, as a player's keys come: the handler's time
+        # from the key to the picture drawn on the canvas.
+        times = browser.evaluate("""(async () => {
+            const keys = ['ArrowDown', 'ArrowRight', ' ', 'ArrowLeft', 'ArrowLeft', ' ',
+                          'ArrowUp', 'ArrowRight', ' ', 'ArrowRight', 'ArrowLeft', ' '];
+            const codes = { ArrowDown: 40, ArrowRight: 39, ' ': 32, ArrowLeft: 37, ArrowUp: 38 };
+            const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+            const times = [];
+            for (let i = 0; i < 600; ++i) {
+                if (i % 120 === 0) tumblo.playBuiltin();
+                await frame();
+                const key = keys[i % keys.length];
+                const event = new KeyboardEvent('keydown', { key, keyCode: codes[key], bubbles: true });
+                const start = performance.now();
+                document.dispatchEvent(event);
+                times.push(performance.now() - start);
+                if (tumblo.dialogs.open) tumblo.dialogs.close();
+            }
+            return times; })()""")
+        print(f"key to its new picture: median {percentile(times, 50):.2f} ms, "
+              f"95th percentile {percentile(times, 95):.2f} ms, worst {max(times):.2f} ms "
+              f"(the first key, which also starts Web Audio: {times[0]:.2f} ms; "
+              f"worst of the others {max(times[1:]):.2f} ms)")
+
+        levels = browser.evaluate("tumblo.pack.levels.map(l => l.file)")
+        worst = (0, "")
+        hint_times = []
+        for file in levels:
+            keys = solution_keys(bin_dir, os.path.join(ROOT, "assets", "levels", file))
+            spaces = [i for i, k in enumerate(keys) if k == "SPACE"]
+            halfway = keys[:spaces[len(spaces) // 2]] if spaces else []
+            for name, played in (("start", []), ("halfway", halfway)):
+                browser.evaluate(f"tumblo.openLevel(tumblo.pack.levels.find(l => l.file === '{file}'))")
+                for key in played:
+                    browser.press(key.lower())
+                answer = browser.evaluate("tumblo.hints.ask(tumblo.core.view.picture)")
+                hint_times.append(answer["milliseconds"])
+                if answer["milliseconds"] > worst[0]:
+                    worst = (answer["milliseconds"], f"{file} ({name}, {answer['status']}, "
+                             f"{answer['positions']} positions)")
+        # After every first push of every level, traps included: a position
+        # that cannot be solved any more is proven so by searching all.
+        answers = []
+        for file in levels:
+            answers += browser.evaluate("""(async () => {
+            const level = tumblo.pack.levels.find(l => l.file === '%s');
+            const answers = [];
+            tumblo.openLevel(level);
+            const start = tumblo.core.view.picture;
+            for (let row = 1; row <= 12; ++row) {
+                for (let col = 1; col <= 10; ++col) {
+                    for (const step of [-1, 1]) {
+                        const at = (row - 1) * 10 + (col - 1);
+                        const code = start[at];
+                        if (code === 0x20 || code === 0x23 || start[at + step] !== 0x20) continue;
+                        tumblo.openLevel(level);
+                        tumblo.core.moveCursor(col, row);
+                        tumblo.core.pressKey(32);
+                        tumblo.core.pressKey(step < 0 ? 37 : 39);
+                        const answer = await tumblo.hints.ask(tumblo.core.view.picture);
+                        answers.push([level.file, answer.status, answer.milliseconds, answer.positions]);
+                    }
+                }
+            }
+            return answers; })()""" % file)
+        for file, status, milliseconds, positions in answers:
+            hint_times.append(milliseconds)
+            if milliseconds > worst[0]:
+                worst = (milliseconds, f"{file} (after a first push, {status}, {positions} positions)")
+        unsolvable = sum(1 for answer in answers if answer[1] == "unsolvable")
+        print(f"hint after every first push: {len(answers)} positions, {unsolvable} of them "
+              f"no longer solvable")
+        print(f"hint: {len(hint_times)} positions, median {statistics.median(hint_times):.0f} ms, "
+              f"95th percentile {percentile(hint_times, 95):.0f} ms, "
+              f"worst {worst[0]:.0f} ms: {worst[1]}")
+    finally:
+        browser.close()
 
 
 if __name__ == "__main__":

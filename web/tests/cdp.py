@@ -147,8 +147,9 @@ class WebSocket:
         self.sock.close()
 
 
-class Browser:
-    """One headless Chromium with one page, at the given window size."""
+class Chromium:
+    """One headless Chromium process, whose pages each live in a browser
+    context of their own: as separate as two fresh profiles."""
 
     def __init__(self, width=1280, height=800):
         self.profile = tempfile.mkdtemp(prefix="tumblo-chromium-")
@@ -160,14 +161,36 @@ class Browser:
              f"--window-size={width},{height}", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
-        port = wait_until(lambda: read_first_line(port_file), 30, "Chromium's DevTools port")
-        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
-        page = next(t for t in targets if t["type"] == "page")
-        self.ws = WebSocket(page["webSocketDebuggerUrl"])
+        self.port = wait_until(lambda: read_first_line(port_file), 30, "Chromium's DevTools port")
+        version = json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/version"))
+        self.browser = Connection(version["webSocketDebuggerUrl"])
+
+    def new_page(self):
+        """A page in a fresh browser context: the context and the page's address."""
+        context = self.browser.call("Target.createBrowserContext")["browserContextId"]
+        target = self.browser.call("Target.createTarget", url="about:blank",
+                                   browserContextId=context)["targetId"]
+        return context, f"ws://127.0.0.1:{self.port}/devtools/page/{target}"
+
+    def close(self):
+        with contextlib.suppress(Exception):
+            self.browser.call("Browser.close")
+        self.browser.ws.close()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class Connection:
+    """Calls over one DevTools WebSocket; events that come meanwhile are kept."""
+
+    def __init__(self, url):
+        self.ws = WebSocket(url)
         self.next_id = 0
         self.events = []
-        self.call("Page.enable")
-        self.call("Runtime.enable")
 
     def call(self, method, **params):
         self.next_id += 1
@@ -180,6 +203,24 @@ class Browser:
                     raise RuntimeError(f"{method}: {message['error']}")
                 return message.get("result", {})
             self.events.append(message)
+
+
+class Browser(Connection):
+    """One page of a Chromium, in a browser context of its own. Without a
+    Chromium given, one is started for this page alone."""
+
+    def __init__(self, chromium=None):
+        self.own = None if chromium else Chromium()
+        self.chromium = chromium or self.own
+        self.context, url = self.chromium.new_page()
+        super().__init__(url)
+        self.call("Page.enable")
+        self.call("Runtime.enable")
+
+    def allow_downloads(self, folder):
+        """Downloads of this page go to `folder`."""
+        self.chromium.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder,
+                                   browserContextId=self.context)
 
     def evaluate(self, expression):
         """The value of a JavaScript expression (awaited when a promise)."""
@@ -250,12 +291,8 @@ class Browser:
             out.write(base64.b64decode(data))
 
     def close(self):
-        with contextlib.suppress(Exception):
-            self.call("Browser.close")
         self.ws.close()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-        shutil.rmtree(self.profile, ignore_errors=True)
+        with contextlib.suppress(Exception):
+            self.chromium.browser.call("Target.disposeBrowserContext", browserContextId=self.context)
+        if self.own:
+            self.own.close()

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Screenshots of the browser edition as a player sees it, at 1280 x 800 and
-on a phone (360 x 640, touch): the level list, a level being played, the
-win, the editor, and the level list after two levels solved and a reload.
+"""Screenshots of the browser edition as a player sees it, for the README:
+a level of the Fortgeschrittene series being played, with a hint, at
+1280 x 800 and on a phone (360 x 640 at twice the pixel density, touch), each in the light and the dark
+colours, in German; and the level list at 1280 x 800.
 
     screenshots.py SITE BIN OUT_FOLDER
 """
@@ -10,12 +11,11 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, serve  # noqa: E402
+from cdp import Browser, Chromium, serve  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-KEYS = {"SPACE": (" ", "Space", 32, " "), "LEFT": ("ArrowLeft", "ArrowLeft", 37, None),
-        "UP": ("ArrowUp", "ArrowUp", 38, None), "RIGHT": ("ArrowRight", "ArrowRight", 39, None),
-        "DOWN": ("ArrowDown", "ArrowDown", 40, None)}
+SOLVED = ["1-anfaenger/001-erste-schritte.rlv", "1-anfaenger/002-regal.rlv"]
+PLAYED = "2-fortgeschrittene/029-nachrutschen.rlv"
 
 
 def keys_for(bin_dir, file):
@@ -25,43 +25,29 @@ def keys_for(bin_dir, file):
     return out[out.index("keys") + 1].split()
 
 
-def press(browser, names):
-    for name in names:
-        key, code, vk, text = KEYS[name]
-        browser.key(key, code, vk, text=text)
+def play(browser, file, keys):
+    browser.evaluate(f"tumblo.openLevel(tumblo.pack.levels.find(l => l.file === '{file}'))")
+    browser.press(*keys)
+    browser.wait_for("!tumblo.motion.running")
 
 
-def shoot(browser, url, bin_dir, out, prefix):
+def shoot(browser, url, bin_dir, out, name, theme):
+    browser.call("Page.addScriptToEvaluateOnNewDocument", source="""
+        Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'de'] });""")
     browser.open(url)
-    first, second = "1-anfaenger/001-erste-schritte.rlv", "1-anfaenger/002-regal.rlv"
-    browser.evaluate("document.getElementById('levels-button').click()")
-    browser.screenshot(os.path.join(out, f"{prefix}-1-level-list.png"))
-    browser.evaluate("tumblo.panels.close()")
-    for file in (first, second):
-        browser.evaluate(f"tumblo.playLevel(tumblo.pack.levels.find(l => l.file === '{file}'))")
-        browser.wait_for(f"tumblo.level.file === '{file}'")
-        keys = keys_for(bin_dir, file)
-        press(browser, keys[:-1])
-        if file == second:
-            browser.evaluate("tumblo.lastHint = null; document.getElementById('hint-button').click()")
-            browser.wait_for("tumblo.lastHint", 30)
-            browser.screenshot(os.path.join(out, f"{prefix}-2-playing-with-hint.png"))
-        press(browser, keys[-1:])
-        browser.wait_for("!document.getElementById('win-panel').hidden")
-        if file == first:
-            browser.evaluate("tumblo.panels.close()")
-    browser.screenshot(os.path.join(out, f"{prefix}-3-win.png"))
-    browser.evaluate("tumblo.panels.close()")
-    browser.evaluate("document.getElementById('editor-button').click()")
-    browser.evaluate("tumblo.paintAt(418, 4 * 40 + 10); tumblo.paintAt(100, 100); tumblo.paintAt(136, 100)")
-    browser.screenshot(os.path.join(out, f"{prefix}-4-editor.png"))
-    browser.evaluate("document.getElementById('editor-button').click()")
-    browser.call("Page.reload")
-    browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
-    browser.evaluate("document.getElementById('levels-button').click()")
-    browser.screenshot(os.path.join(out, f"{prefix}-5-level-list-after-reload.png"))
-    browser.evaluate("tumblo.panels.close(); document.getElementById('about-button').click()")
-    browser.screenshot(os.path.join(out, f"{prefix}-6-about.png"))
+    browser.evaluate(f"tumblo.dialogs.close(); tumblo.settings.set('theme', '{theme}')")
+    browser.wait_for("tumblo.pack.levels.length > 0")
+    for file in SOLVED:
+        play(browser, file, keys_for(bin_dir, file))
+        browser.evaluate("tumblo.dialogs.close()")
+    keys = keys_for(bin_dir, PLAYED)
+    play(browser, PLAYED, keys[:len(keys) // 2])
+    browser.evaluate("tumblo.lastHint = null; document.getElementById('hint-button').click()")
+    browser.wait_for("tumblo.lastHint", 30)
+    browser.screenshot(os.path.join(out, f"{name}-{theme}.png"))
+    if name == "desktop" and theme == "light":
+        browser.evaluate("document.getElementById('levels-button').click()")
+        browser.screenshot(os.path.join(out, "desktop-levels.png"))
 
 
 def main():
@@ -69,18 +55,23 @@ def main():
         sys.exit(__doc__)
     site, bin_dir, out = sys.argv[1:]
     os.makedirs(out, exist_ok=True)
-    with serve(site) as url:
-        for prefix, phone in (("desktop", False), ("phone", True)):
-            browser = Browser()
-            try:
-                if phone:
-                    browser.phone()
-                else:
-                    browser.call("Emulation.setDeviceMetricsOverride", width=1280, height=800,
-                                 deviceScaleFactor=1, mobile=False)
-                shoot(browser, url, bin_dir, out, prefix)
-            finally:
-                browser.close()
+    chromium = Chromium()
+    try:
+        with serve(site) as url:
+            for name in ("desktop", "phone"):
+                for theme in ("light", "dark"):
+                    browser = Browser(chromium)
+                    try:
+                        if name == "phone":
+                            browser.phone(ratio=2)
+                        else:
+                            browser.call("Emulation.setDeviceMetricsOverride", width=1280, height=800,
+                                         deviceScaleFactor=1, mobile=False)
+                        shoot(browser, url, bin_dir, out, name, theme)
+                    finally:
+                        browser.close()
+    finally:
+        chromium.close()
     print(f"screenshots in {out}")
 
 
