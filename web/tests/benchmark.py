@@ -5,8 +5,8 @@
   player (a fresh browser profile) and a returning one (the same profile,
   its cache emptied), over five loads each;
 - the time a frame of motion takes to draw and the frames a second, for
-  every push of the Meister series at 1280 x 800 and 1920 x 1080 at twice
-  the pixel density;
+  every first push of the last five levels at 1280 x 800 and 1920 x 1080
+  at twice the pixel density;
 - the script and .wasm the page loads, compressed with gzip -9;
 - a key to its new picture: the key handler (the core's key press and the
   canvas drawn) for 600 arrow keys and pushes, one a frame, 50th and 95th
@@ -100,43 +100,43 @@ def measure_page(chromium, url, bin_dir):
                          deviceScaleFactor=ratio, mobile=False)
             browser.open(url)
             browser.evaluate("tumblo.dialogs.close(); tumblo.settings.set('motion', 'on')")
-            # The longest keys of the pack's solutions, shown in motion: the time
-            # each frame takes to draw, and the frames a second.
-            frames = browser.evaluate("""(async () => {
-                const times = [], rates = [], lengths = [];
-                for (const level of tumblo.pack.levels.slice(-25)) {
+            # Every push the last levels of the pack offer at their start, shown
+            # in motion: the time each frame takes to draw, and the frames a second.
+            frames = {"times": [], "rates": [], "lengths": []}
+            for index in range(-5, 0):
+                measured = browser.evaluate("""(async () => {
+                    const level = tumblo.pack.levels.at(%d);
+                    const times = [], rates = [], lengths = [];
                     tumblo.openLevel(level);
-                    tumblo.motion.frameTimes = [];
-                    const started = performance.now();
-                    let frames = 0;
-                    for (let col = 1; col <= 10; ++col) for (let row = 1; row <= 12; ++row) {
-                        tumblo.core.moveCursor(col, row);
-                        if (tumblo.core.view.picture[(row - 1) * 10 + col - 1] === 0x20) continue;
-                        tumblo.press(32);
-                        for (const key of [37, 39]) {
+                    const start = tumblo.core.view.picture;
+                    for (let at = 0; at < start.length; ++at) {
+                        for (const [key, step] of [[37, -1], [39, 1]]) {
+                            const code = start[at];
+                            if (code === 0x20 || code === 0x23 || start[at + step] !== 0x20) continue;
+                            tumblo.openLevel(level);
+                            tumblo.core.moveCursor(at %% 10 + 1, Math.floor(at / 10) + 1);
+                            tumblo.press(32);
+                            tumblo.motion.frameTimes = [];
+                            const begun = performance.now();
                             tumblo.press(key);
-                            const start = performance.now();
-                            const count = tumblo.motion.frameTimes.length;
                             await tumblo.settled;
-                            if (tumblo.motion.frameTimes.length > count) {
-                                lengths.push(performance.now() - start);
-                                rates.push((tumblo.motion.frameTimes.length - count) / ((performance.now() - start) / 1000));
+                            const took = performance.now() - begun;
+                            if (tumblo.motion.frameTimes.length > 0) {
+                                lengths.push(took);
+                                rates.push(tumblo.motion.frameTimes.length / (took / 1000));
+                                times.push(...tumblo.motion.frameTimes);
                             }
                             if (tumblo.dialogs.open) tumblo.dialogs.close();
-                            tumblo.openLevel(level);
-                            tumblo.core.moveCursor(col, row);
-                            tumblo.press(32);
                         }
-                        tumblo.press(32);
                     }
-                    times.push(...tumblo.motion.frameTimes);
-                }
-                return { times, rates, lengths }; })()""")
+                    return { times, rates, lengths }; })()""" % index)
+                for name in frames:
+                    frames[name] += measured[name]
             print(f"{width} x {height} at {ratio}: a frame of motion takes median "
                   f"{percentile(frames['times'], 50):.2f} ms, 95th percentile "
                   f"{percentile(frames['times'], 95):.2f} ms; {percentile(frames['rates'], 50):.0f} "
                   f"frames a second (median); the longest key in motion {max(frames['lengths']):.0f} ms "
-                  f"({len(frames['lengths'])} pushes of the Meister series)")
+                  f"({len(frames['lengths'])} pushes of the last five levels)")
         finally:
             browser.close()
 

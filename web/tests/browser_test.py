@@ -425,7 +425,7 @@ class Language(Page):
 
     def test_every_text_is_there_in_every_language(self):
         self.start()
-        missing = self.js("""import('./js/texts.js').then(({ Catalogue }) => {
+        missing = self.js("""import('./js/texts.js').then(async ({ Catalogue }) => {
             const [first, ...others] = Object.values(Catalogue);
             const shape = (text) => Array.isArray(text) ? `list of ${text.length}` :
               typeof text === 'object' ? Object.keys(text).sort().join() : typeof text;
@@ -434,6 +434,10 @@ class Language(Page):
               for (const key of new Set([...Object.keys(first), ...Object.keys(other)])) {
                 if (shape(first[key]) !== shape(other[key])) problems.push(key);
               }
+            }
+            const stones = tumblo.core && (await import('./js/contract.js')).Grid.paletteEntries - 2;
+            for (const language of Object.values(Catalogue)) {
+              if (language.stones.length !== stones) problems.push('stones');
             }
             for (const series of tumblo.pack.series) {
               for (const language of Object.values(Catalogue)) {
