@@ -3,7 +3,7 @@
 // whose proof met the most positions, by the pack's table) and on the
 // built-in level.
 
-#include "files/level_file_io.h"
+#include "game/level_file.h"
 #include "pack/pack_table.h"
 #include "solver/solver.h"
 
@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace tumblo;
 
@@ -30,7 +32,10 @@ TLevel hardestPackLevel() {
     if (hardest == entries.end()) {
         return TLevel::blank();
     }
-    return loadLevelFile((PackDir / hardest->file).string()).value_or(TLevel::blank());
+    // One of our own files: read as it is, without the care a player's file needs.
+    std::ifstream file(PackDir / hardest->file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return levelFromBytes(bytes);
 }
 
 double peakMegabytes() {
