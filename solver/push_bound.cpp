@@ -28,7 +28,13 @@ int saturate(int value) {
 PushBound::PushBound(const StoneRuns& runs, int stoneCodes)
     : runs_(runs), cells_(runs.cellCount()), pushes_(cells_ * cells_), pairs_(cells_ * cells_),
       beside_(cells_ * cells_), sides_(cells_), sideCounts_(cells_), codes_(stoneCodes),
+      planes_(std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(stoneCodes))))),
       counts_(stoneCodes + 1), stones_((stoneCodes + 1) * cells_), splits_(SplitMemoSlots) {
+    for (int col = 1; col <= Columns; ++col) {
+        for (int row = 1; row <= Rows; ++row) {
+            cellOfBit_[Plane::bitOf(col, row)] = runs_.number(FastBoard::index(col, row));
+        }
+    }
     measureWays();
 }
 
@@ -88,15 +94,20 @@ void PushBound::measureWays() {
     }
 }
 
-std::optional<int> PushBound::operator()(const FastBoard& board) {
+std::optional<int> PushBound::operator()(const PlaneBoard& board) {
     std::fill(counts_.begin(), counts_.end(), 0);
-    bool anyStone = false;
-    for (const StoneRuns::Run& run : runs_.runs()) {
-        for (int index = run.bottom; FastBoard::isStone(board[index]); --index) {
-            const int code = board[index];
-            stones_[code * cells_ + counts_[code]++] = runs_.number(index);
-            anyStone = true;
+    Plane stones = board.planes[0];
+    for (int j = 1; j < planes_; ++j) {
+        stones |= board.planes[j];
+    }
+    const bool anyStone = stones.any();
+    for (; stones.any(); stones.dropFirst()) {
+        const int bit = stones.first();
+        int code = 0;
+        for (int j = 0; j < planes_; ++j) {
+            code |= board.planes[j].has(bit) ? 1 << j : 0;
         }
+        stones_[code * cells_ + counts_[code]++] = cellOfBit_[bit];
     }
     int total = 0;
     for (int code = 1; code <= codes_; ++code) {
