@@ -65,12 +65,16 @@ void BoardPacking::packColumns(const PlaneBoard& board, unsigned columns,
                                std::uint64_t* out) const {
     for (; columns != 0; columns &= columns - 1) {
         const int col = std::countr_zero(columns);
+        std::uint64_t bits[PlaneBoard::MostPlanes];
+        for (int j = 0; j < planes_; ++j) {
+            bits[j] = board.planes[j].column(col);
+        }
         for (int f = firstField_[col]; f < firstField_[col + 1]; ++f) {
             const Field& field = fields_[f];
             const std::uint64_t cells = lowBits(field.length);
             std::uint64_t value = 0;
             for (int j = 0; j < planes_; ++j) {
-                value |= (board.planes[j].column(col) >> field.topRow & cells) << j * field.length;
+                value |= (bits[j] >> field.topRow & cells) << j * field.length;
             }
             writeField(out, field, value);
         }

@@ -32,9 +32,10 @@ unsigned columnsOf(const Plane& cells) {
 }
 
 int PlaneRules::codeAt(const PlaneBoard& board, int bit) const {
+    const Plane cell = Plane::cell(bit);
     int code = 0;
     for (int j = 0; j < planes_; ++j) {
-        code |= board.planes[j].has(bit) ? 1 << j : 0;
+        code |= (board.planes[j] & cell).any() ? 1 << j : 0;
     }
     return code;
 }
@@ -58,28 +59,31 @@ unsigned PlaneRules::fall(PlaneBoard& board, unsigned columns) const {
             bits[j] = board.planes[j].column(col);
             stones |= bits[j];
         }
-        const unsigned wall = walls_.column(col);
         // Bit r: the cell under row r holds something; the floor holds the
         // bottom row.
-        const unsigned heldBelow = (stones | wall) >> 1 | 1U << (Rows - 1);
-        if ((stones & ~heldBelow) == 0) {
+        unsigned held = stones | walls_.column(col);
+        const unsigned hanging = stones & ~(held >> 1 | 1U << (Rows - 1));
+        if (hanging == 0) {
             continue;
         }
-        // From the bottom up, every stone drops onto what lies under it.
-        unsigned fallen[PlaneBoard::MostPlanes] = {};
-        int rest = Rows - 1;
-        for (int row = Rows - 1; row >= 0; --row) {
-            if ((wall >> row & 1U) != 0) {
-                rest = row - 1;
-            } else if ((stones >> row & 1U) != 0) {
+        // From the lowest hanging stone up, every stone drops onto what
+        // lies under it; the stones below that one are at rest.
+        unsigned falling = stones & ((2U << (31 - std::countl_zero(hanging))) - 1);
+        held |= 1U << Rows;
+        while (falling != 0) {
+            const int row = 31 - std::countl_zero(falling);
+            falling ^= 1U << row;
+            const int rest = std::countr_zero(held & ~((2U << row) - 1)) - 1;
+            if (rest != row) {
                 for (int j = 0; j < planes_; ++j) {
-                    fallen[j] |= (bits[j] >> row & 1U) << rest;
+                    const unsigned bit = bits[j] >> row & 1U;
+                    bits[j] ^= bit << row | bit << rest;
                 }
-                --rest;
+                held ^= 1U << row | 1U << rest;
             }
         }
         for (int j = 0; j < planes_; ++j) {
-            board.planes[j].setColumn(col, fallen[j]);
+            board.planes[j].setColumn(col, bits[j]);
         }
         moved |= 1U << col;
     }

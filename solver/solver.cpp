@@ -217,10 +217,12 @@ std::size_t statesWithin(const TLevel& opened, std::size_t bytes) {
     const TLevel start = PushRunner().settle(opened);
     const StoneCodes codes(start);
     const BoardPacking packing(StoneRuns(codes.toFast(start)), codes.planes());
-    // The store, and the open list's entry with room to grow.
+    // The store, and the open list's entry with room to grow; the last
+    // block of boards may be mostly empty.
     const std::size_t perState =
         StateStore::mostBytesPerState(packing.words()) + 2 * sizeof(std::uint32_t);
-    return std::max<std::size_t>(1, bytes / perState);
+    const std::size_t lastBlock = StateStore::blockBytes(packing.words());
+    return std::max<std::size_t>(1, (bytes > lastBlock ? bytes - lastBlock : 0) / perState);
 }
 
 SolveResult solve(const TLevel& opened, const SolveLimits& limits) {
