@@ -5,6 +5,7 @@
 #include "solver/open_list.h"
 #include "solver/plane_rules.h"
 #include "solver/push_bound.h"
+#include "solver/sealed_stones.h"
 #include "solver/state_store.h"
 #include "solver/stone_runs.h"
 
@@ -37,8 +38,8 @@ class Search {
     Search(const TLevel& start, const SolveLimits& limits)
         : codes_(start), start_(codes_.toPlanes(start)), runs_(codes_.toFast(start)),
           rules_(StoneCodes::wallsOf(start), codes_.planes()), packing_(runs_, codes_.planes()),
-          bound_(runs_, codes_.count()), store_(packing_.words()), limits_(limits),
-          key_(packing_.words()) {
+          bound_(runs_, codes_.count()), sealed_(runs_, rules_.walls(), codes_.planes()),
+          store_(packing_.words()), limits_(limits), key_(packing_.words()) {
         for (const StoneRuns::Run& run : runs_.runs()) {
             const int bottom =
                 Plane::bitOf(FastBoard::colOf(run.bottom), FastBoard::rowOf(run.bottom));
@@ -48,7 +49,7 @@ class Search {
 
     SolveResult run() {
         const auto startBound = bound_(start_);
-        if (!startBound) {
+        if (!startBound || sealed_.any(start_)) {
             return finish(SolveStatus::unsolvable);
         }
         packing_.pack(start_, key_.data());
@@ -139,7 +140,8 @@ class Search {
     }
 
     // Boards met before are common: they are looked up before a bound is
-    // worked out. Boards that can never be cleared are not kept.
+    // worked out. Boards that can never be cleared (a stone without a
+    // partner it could meet, or sealed for good) are not kept.
     bool keep(std::uint32_t id, std::size_t i) {
         const Child& child = children_[i];
         const int depth = store_.depth(id) + 1;
@@ -149,7 +151,7 @@ class Search {
         const int inherited = store_.bound(id) - 1;
         if (probe.id == StateStore::NotFound) {
             const auto bound = bound_(child.board);
-            if (!bound) {
+            if (!bound || sealed_.any(child.board)) {
                 return true;
             }
             if ((limits_.maxStates != 0 && store_.size() >= limits_.maxStates) ||
@@ -199,6 +201,7 @@ class Search {
     std::vector<std::pair<int, int>> runBits_;
     BoardPacking packing_;
     PushBound bound_;
+    SealedStones sealed_;
     StateStore store_;
     SolveLimits limits_;
     OpenList open_;
