@@ -29,7 +29,7 @@ PushBound::PushBound(const StoneRuns& runs, int stoneCodes)
     : runs_(runs), cells_(runs.cellCount()), pushes_(cells_ * cells_), pairs_(cells_ * cells_),
       beside_(cells_ * cells_), sides_(cells_), sideCounts_(cells_), codes_(stoneCodes),
       planes_(std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(stoneCodes))))),
-      counts_(stoneCodes + 1), stones_((stoneCodes + 1) * cells_), splits_(SplitMemoSlots) {
+      splits_(SplitMemoSlots) {
     for (int col = 1; col <= Columns; ++col) {
         for (int row = 1; row <= Rows; ++row) {
             cellOfBit_[Plane::bitOf(col, row)] = runs_.number(FastBoard::index(col, row));
@@ -95,30 +95,33 @@ void PushBound::measureWays() {
 }
 
 std::optional<int> PushBound::operator()(const PlaneBoard& board) {
-    std::fill(counts_.begin(), counts_.end(), 0);
-    Plane stones = board.planes[0];
+    Plane left = board.planes[0];
     for (int j = 1; j < planes_; ++j) {
-        stones |= board.planes[j];
+        left |= board.planes[j];
     }
-    const bool anyStone = stones.any();
-    for (; stones.any(); stones.dropFirst()) {
-        const int bit = stones.first();
-        int code = 0;
-        for (int j = 0; j < planes_; ++j) {
-            code |= board.planes[j].has(bit) ? 1 << j : 0;
-        }
-        stones_[code * cells_ + counts_[code]++] = cellOfBit_[bit];
+    if (!left.any()) {
+        return 0;
     }
     int total = 0;
-    for (int code = 1; code <= codes_; ++code) {
-        const auto bound = codeBound(&stones_[code * cells_], counts_[code]);
+    // Colour by colour: the cells whose planes spell the code.
+    for (int code = 1; code <= codes_ && left.any(); ++code) {
+        Plane colour = left;
+        for (int j = 0; j < planes_; ++j) {
+            colour &= (code >> j & 1) != 0 ? board.planes[j] : ~board.planes[j];
+        }
+        left &= ~colour;
+        int count = 0;
+        for (; colour.any(); colour.dropFirst()) {
+            colourCells_[count++] = cellOfBit_[colour.first()];
+        }
+        const auto bound = codeBound(colourCells_.data(), count);
         if (!bound) {
             return std::nullopt;
         }
         total += *bound;
     }
     // A still board with stones needs at least one push.
-    return anyStone ? std::max(total, 1) : 0;
+    return std::max(total, 1);
 }
 
 std::optional<int> PushBound::codeBound(const std::uint8_t* cells, int count) {

@@ -61,8 +61,7 @@ class PushBound {
     int planes_;
     // The number of the cell of each plane bit (NoCell where no stone goes).
     std::array<std::uint8_t, Rows * Columns> cellOfBit_{};
-    std::vector<std::uint8_t> counts_;
-    std::vector<std::uint8_t> stones_; // code-major, cells_ each
+    std::array<std::uint8_t, Rows * Columns> colourCells_{}; // of the colour at hand
 
     // The cheapest splits met lately, by the colour's cells.
     struct SplitMemo {
