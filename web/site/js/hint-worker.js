@@ -23,5 +23,7 @@ onmessage = async (event) => {
     right: right === 1,
     positions,
     milliseconds: performance.now() - started,
+    // The module's memory, which only grows: the most this search took.
+    megabytes: solver.HEAPU8.byteLength / (1 << 20),
   });
 };
