@@ -30,6 +30,7 @@ BoardPacking::BoardPacking(const StoneRuns& runs, int planes) : planes_(planes) 
                 const int bits = length * planes_;
                 Field field{};
                 field.mask = lowBits(bits);
+                field.cells = lowBits(length);
                 field.topRow = static_cast<std::uint8_t>(row - 1);
                 field.length = static_cast<std::uint8_t>(length);
                 field.word = static_cast<std::uint8_t>(offset / 64);
@@ -71,10 +72,9 @@ void BoardPacking::packColumns(const PlaneBoard& board, unsigned columns,
         }
         for (int f = firstField_[col]; f < firstField_[col + 1]; ++f) {
             const Field& field = fields_[f];
-            const std::uint64_t cells = lowBits(field.length);
             std::uint64_t value = 0;
-            for (int j = 0; j < planes_; ++j) {
-                value |= (bits[j] >> field.topRow & cells) << j * field.length;
+            for (int j = planes_ - 1; j >= 0; --j) {
+                value = value << field.length | (bits[j] >> field.topRow & field.cells);
             }
             writeField(out, field, value);
         }
@@ -100,10 +100,10 @@ void BoardPacking::unpack(const std::uint64_t* in, PlaneBoard& board) const {
         unsigned bits[PlaneBoard::MostPlanes] = {};
         for (int f = firstField_[col]; f < firstField_[col + 1]; ++f) {
             const Field& field = fields_[f];
-            const std::uint64_t value = readField(in, field);
-            const std::uint64_t cells = lowBits(field.length);
+            std::uint64_t value = readField(in, field);
             for (int j = 0; j < planes_; ++j) {
-                bits[j] |= static_cast<unsigned>(value >> j * field.length & cells) << field.topRow;
+                bits[j] |= static_cast<unsigned>(value & field.cells) << field.topRow;
+                value >>= field.length;
             }
         }
         for (int j = 0; j < planes_; ++j) {

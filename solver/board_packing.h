@@ -42,6 +42,7 @@ class BoardPacking {
         std::uint64_t mask;   // as many ones as the field has bits
         std::uint64_t inWord; // mask << shift
         std::uint64_t inNext; // the field's bits in word + 1, if any
+        std::uint64_t cells;  // as many ones as the field has cells
         std::uint8_t topRow;  // counted from 0
         std::uint8_t length;
         std::uint8_t word;

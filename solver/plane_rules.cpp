@@ -40,15 +40,6 @@ int PlaneRules::codeAt(const PlaneBoard& board, int bit) const {
     return code;
 }
 
-void PlaneRules::place(PlaneBoard& board, int bit, int code) const {
-    const Plane cell = Plane::cell(bit);
-    for (int j = 0; j < planes_; ++j) {
-        if ((code >> j & 1) != 0) {
-            board.planes[j] |= cell;
-        }
-    }
-}
-
 unsigned PlaneRules::fall(PlaneBoard& board, unsigned columns) const {
     unsigned moved = 0;
     for (; columns != 0; columns &= columns - 1) {
@@ -172,27 +163,38 @@ int PlaneRules::settle(PlaneBoard& board) const {
 }
 
 PushOutcome PlaneRules::push(PlaneBoard& board, int from, int side) const {
-    const int code = codeAt(board, from);
-    clear(board, Plane::cell(from));
-    const int col = Plane::colOf(from) + side;
-    const int row = Plane::rowOf(from) - 1; // counted from 0, as the column's bits
-    const unsigned held = stones(board).column(col) | walls_.column(col) | 1U << Rows;
-    const int rest = std::countr_zero(held & ~((2U << row) - 1)) - 1;
-    const int landing = Plane::bitOf(col, rest + 1);
-    place(board, landing, code);
-
-    // The stone's own check where it lands.
-    const Plane stones = this->stones(board);
-    Plane same;
-    for (Plane near = neighboursOf(Plane::cell(landing)) & stones; near.any(); near.dropFirst()) {
-        if (codeAt(board, near.first()) == code) {
-            same |= Plane::cell(near.first());
+    // The pushed stone's code, and the other stones of its colour: the
+    // cells that agree with it in every plane.
+    const Plane fromCell = Plane::cell(from);
+    Plane stones = this->stones(board) ^ fromCell;
+    Plane partners = stones;
+    int code = 0;
+    for (int j = 0; j < planes_; ++j) {
+        if ((board.planes[j] & fromCell).any()) {
+            code |= 1 << j;
+            board.planes[j] ^= fromCell;
+            partners &= board.planes[j];
+        } else {
+            partners &= ~board.planes[j];
         }
     }
+    const int col = Plane::colOf(from) + side;
+    const int row = Plane::rowOf(from) - 1; // counted from 0, as the column's bits
+    const unsigned held = stones.column(col) | walls_.column(col) | 1U << Rows;
+    const int rest = std::countr_zero(held & ~((2U << row) - 1)) - 1;
+    const Plane landing = Plane::cell(Plane::bitOf(col, rest + 1));
+    for (int j = 0; j < planes_; ++j) {
+        if ((code >> j & 1) != 0) {
+            board.planes[j] |= landing;
+        }
+    }
+
+    // The stone's own check where it lands.
     PushOutcome outcome{0, 1U << Plane::colOf(from) | 1U << col};
     unsigned dirty = 1U << Plane::colOf(from);
+    Plane same = neighboursOf(landing) & partners;
     if (same.any()) {
-        same |= Plane::cell(landing);
+        same |= landing;
         clear(board, same);
         outcome.dissolved = same.count();
         dirty |= columnsOf(same);

@@ -30,7 +30,6 @@ class PlaneRules {
         return stones;
     }
     int codeAt(const PlaneBoard& board, int bit) const;
-    void place(PlaneBoard& board, int bit, int code) const;
     void clear(PlaneBoard& board, const Plane& cells) const {
         for (int j = 0; j < planes_; ++j) {
             board.planes[j] &= ~cells;
