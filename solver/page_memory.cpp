@@ -18,7 +18,7 @@ constexpr std::size_t LargePage = std::size_t{2} << 20;
 
 } // namespace
 
-PageMemory::PageMemory(std::size_t bytes) : bytes_(bytes) {
+PageMemory::PageMemory(std::size_t bytes, Contents contents) : bytes_(bytes) {
 #ifdef __linux__
     if (bytes >= LargePage) {
         // A large page must start on a 2 MB boundary: map one page more and
@@ -37,7 +37,7 @@ PageMemory::PageMemory(std::size_t bytes) : bytes_(bytes) {
         return;
     }
 #endif
-    mapped_ = std::calloc(bytes, 1);
+    mapped_ = contents == Contents::zeroed ? std::calloc(bytes, 1) : std::malloc(bytes);
     if (mapped_ == nullptr) {
         throw std::bad_alloc();
     }

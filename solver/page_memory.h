@@ -5,16 +5,18 @@
 
 namespace tumblo {
 
-// Zeroed memory for the search's large tables, asked of the kernel in 2 MB
-// pages where it offers them (Linux's transparent huge pages): a search
-// looks boards up all over tables of many megabytes, and with 4 KB pages
-// nearly every lookup also misses the processor's cache of page addresses.
-// Elsewhere (the browser) it is plain zeroed memory. Throws std::bad_alloc
-// when none is left.
+// Memory for the search's large tables, asked of the kernel in 2 MB pages
+// where it offers them (Linux's transparent huge pages): a search looks
+// boards up all over tables of many megabytes, and with 4 KB pages nearly
+// every lookup also misses the processor's cache of page addresses.
+// Elsewhere (the browser) it is plain heap memory, cleared only when asked
+// for: clearing megabytes there costs more than the search that fills them.
+// Throws std::bad_alloc when none is left.
 class PageMemory {
   public:
     PageMemory() = default;
-    explicit PageMemory(std::size_t bytes);
+    enum class Contents { zeroed, undefined };
+    PageMemory(std::size_t bytes, Contents contents);
     PageMemory(PageMemory&& other) noexcept;
     PageMemory& operator=(PageMemory&& other) noexcept;
     PageMemory(const PageMemory&) = delete;

@@ -32,7 +32,8 @@ int blockBitsFor(std::size_t words) {
 } // namespace
 
 StateStore::StateStore(std::size_t words)
-    : words_(words), blockBits_(blockBitsFor(words)), slots_(slotCount() * sizeof(std::uint64_t)) {}
+    : words_(words), blockBits_(blockBitsFor(words)),
+      slots_(slotCount() * sizeof(std::uint64_t), PageMemory::Contents::zeroed) {}
 
 std::size_t StateStore::blockBytes(std::size_t words) {
     return (std::size_t{1} << blockBitsFor(words)) * (words + 1) * sizeof(std::uint64_t);
@@ -77,7 +78,8 @@ std::uint32_t StateStore::add(const Probe& probe, const std::uint64_t* board, st
                               std::uint8_t move, int depth, int bound) {
     const auto id = static_cast<std::uint32_t>(size_);
     if ((id & ((std::size_t{1} << blockBits_) - 1)) == 0) {
-        blocks_.emplace_back((std::size_t{1} << blockBits_) * (words_ + 1) * sizeof(std::uint64_t));
+        blocks_.emplace_back((std::size_t{1} << blockBits_) * (words_ + 1) * sizeof(std::uint64_t),
+                             PageMemory::Contents::undefined);
     }
     std::uint64_t* stored = record(id);
     std::copy(board, board + words_, stored);
@@ -97,7 +99,7 @@ std::uint32_t StateStore::add(const Probe& probe, const std::uint64_t* board, st
 
 void StateStore::grow() {
     // The slots keep the hash bits that place them: no board is read again.
-    PageMemory bigger((slotCount() * 2) * sizeof(std::uint64_t));
+    PageMemory bigger(slotCount() * 2 * sizeof(std::uint64_t), PageMemory::Contents::zeroed);
     const PageMemory old = std::exchange(slots_, std::move(bigger));
     const std::size_t oldCount = slotCount();
     ++tableBits_;
