@@ -16,10 +16,6 @@ StoneCodes::StoneCodes(const TLevel& board) : codes_{Blank} {
     }
 }
 
-CellCode StoneCodes::codeOf(FastBoard::Cell cell) const {
-    return cell == FastBoard::Wall ? Wall : codes_[cell];
-}
-
 FastBoard StoneCodes::toFast(const TLevel& board) const {
     FastBoard fast;
     fast.cells.fill(FastBoard::Wall);

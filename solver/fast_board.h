@@ -38,8 +38,6 @@ struct FastBoard {
 
     Cell& operator[](int index) { return cells[index]; }
     Cell operator[](int index) const { return cells[index]; }
-
-    friend bool operator==(const FastBoard&, const FastBoard&) = default;
 };
 
 // The stone codes a board can hold, numbered 1.. in the order they first
@@ -51,7 +49,6 @@ class StoneCodes {
     int count() const { return static_cast<int>(codes_.size()) - 1; }
     // A code the board did not hold becomes a wall: never compare it.
     FastBoard::Cell cellOf(CellCode code) const { return cellOfCode_[code]; }
-    CellCode codeOf(FastBoard::Cell cell) const;
 
     // How many bit planes the codes take.
     int planes() const;

@@ -21,8 +21,7 @@ Plane neighboursOf(const Plane& cells) {
     return cells.up() | cells.down() | cells.left() | cells.right();
 }
 
-} // namespace
-
+// Bit c set for every column c that holds a bit of `cells`.
 unsigned columnsOf(const Plane& cells) {
     unsigned columns = 0;
     for (int col = 1; col <= Columns; ++col) {
@@ -30,6 +29,8 @@ unsigned columnsOf(const Plane& cells) {
     }
     return columns;
 }
+
+} // namespace
 
 int PlaneRules::codeAt(const PlaneBoard& board, int bit) const {
     const Plane cell = Plane::cell(bit);
@@ -50,7 +51,7 @@ unsigned PlaneRules::fall(PlaneBoard& board, unsigned columns) const {
             bits[j] = board.planes[j].column(col);
             stones |= bits[j];
         }
-        // Bit r: the cell under row r holds something; the floor holds the
+        // A stone hangs when the cell under it is blank; the floor holds the
         // bottom row.
         unsigned held = stones | walls_.column(col);
         const unsigned hanging = stones & ~(held >> 1 | 1U << (Rows - 1));

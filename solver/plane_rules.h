@@ -13,13 +13,12 @@ struct PushOutcome {
 // walls of one level. They give the board the game's key handler gives,
 // cell for cell (a test compares the two on many random boards), by shifts
 // and masks: a neighbour check compares the planes with their shifted
-// selves, and falling moves a column's bits at once.
+// selves, and a fall moves the bits of a column's twelve cells.
 class PlaneRules {
   public:
     // `planes`: how many planes the codes need.
     PlaneRules(Plane walls, int planes) : walls_(walls), planes_(planes) {}
 
-    int planes() const { return planes_; }
     const Plane& walls() const { return walls_; }
 
     Plane stones(const PlaneBoard& board) const {
@@ -28,12 +27,6 @@ class PlaneRules {
             stones |= board.planes[j];
         }
         return stones;
-    }
-    int codeAt(const PlaneBoard& board, int bit) const;
-    void clear(PlaneBoard& board, const Plane& cells) const {
-        for (int j = 0; j < planes_; ++j) {
-            board.planes[j] &= ~cells;
-        }
     }
 
     // Lets every stone fall and every touching pair dissolve, as the game
@@ -48,6 +41,12 @@ class PlaneRules {
     PushOutcome push(PlaneBoard& board, int from, int side) const;
 
   private:
+    int codeAt(const PlaneBoard& board, int bit) const;
+    void clear(PlaneBoard& board, const Plane& cells) const {
+        for (int j = 0; j < planes_; ++j) {
+            board.planes[j] &= ~cells;
+        }
+    }
     // Lets the stones of `columns` (bit c: column c) fall as far as they go;
     // returns the columns where any moved.
     unsigned fall(PlaneBoard& board, unsigned columns) const;
@@ -62,8 +61,5 @@ class PlaneRules {
     Plane walls_;
     int planes_;
 };
-
-// Bit c set for every column c that holds a bit of `cells`.
-unsigned columnsOf(const Plane& cells);
 
 } // namespace tumblo
