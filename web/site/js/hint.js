@@ -3,9 +3,13 @@
 // is still busy with an older one starts a fresh worker.
 //
 // A search may grow the worker's memory to a few hundred megabytes, and
-// WebAssembly memory never shrinks: so every worker answers one question
-// and is ended, which gives its memory back, and a fresh one is started at
-// once, to be ready (its module loaded, its memory small) for the next.
+// WebAssembly memory never shrinks: a worker whose search grew its memory
+// past KeptMegabytes is ended once it has answered, which gives that memory
+// back, and a fresh one is started at once for the next question. A worker
+// that stayed small answers on: a fresh one would first compile its module
+// again, which takes longer than most searches.
+
+const KeptMegabytes = 64;
 
 export class HintClient {
   constructor() {
@@ -30,8 +34,10 @@ export class HintClient {
       worker.onmessage = (event) => {
         if (event.data.id !== id) return;
         this.busy = false;
-        this.retire();
-        this.worker = new Worker("js/hint-worker.js");
+        if (event.data.megabytes > KeptMegabytes) {
+          this.retire();
+          this.worker = new Worker("js/hint-worker.js");
+        }
         resolve(event.data);
       };
       worker.onerror = (event) => {
