@@ -34,7 +34,7 @@ class RestrictedSearch {
         if (!visited_.fits()) {
             return std::nullopt;
         }
-        const auto bound = bound_(codes_.toFast(start));
+        const auto bound = bound_(codes_.toPlanes(start));
         if (!bound || *bound > budget_) {
             return false;
         }
@@ -78,7 +78,7 @@ class RestrictedSearch {
     }
 
     std::optional<Next> worthVisiting(const PushTrace& trace, int pushes) {
-        const auto bound = bound_(codes_.toFast(trace.board));
+        const auto bound = bound_(codes_.toPlanes(trace.board));
         if (!bound || pushes + *bound > budget_) {
             return std::nullopt;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solver/fast_board.h"
+#include "solver/plane_board.h"
 #include "solver/stone_runs.h"
 
 #include <cstddef>
@@ -10,39 +10,40 @@
 namespace tumblo {
 
 // Packs the boards that can grow out of one start board into a few 64-bit
-// words: every cell a stone can reach, as 0 for the blank or the stone's
-// code, in as few bits as the start board's codes need. Walls never move and
-// stones stay in the cells they can reach, so each run of such cells has a
-// field of its own in a fixed place, and equal boards pack equal.
+// words: of every cell a stone can reach, one bit for each of the board's
+// planes. Walls never move and stones stay in the cells they can reach, so
+// each run of such cells has a field of its own in a fixed place, holding
+// the run's bits of plane 0, then those of plane 1, and so on; equal boards
+// pack equal.
 //
 // A push changes a column or three: the board it started from, packed, has
 // the fields of the others already.
 class BoardPacking {
   public:
-    // At most 120 cells of at most 8 bits.
+    // At most 120 cells of at most 7 planes.
     static constexpr std::size_t MaxWords = 15;
 
-    // `start` holds every stone code 1..stoneCodes.
-    BoardPacking(const FastBoard& start, const StoneRuns& runs, int stoneCodes);
+    BoardPacking(const StoneRuns& runs, int planes);
 
     std::size_t words() const { return words_; }
 
-    void pack(const FastBoard& board, std::uint64_t* out) const;
+    void pack(const PlaneBoard& board, std::uint64_t* out) const;
     // Packs a board whose columns outside `changedColumns` (bit c: column c)
     // are those of the board packed in `unchanged`.
-    void pack(const FastBoard& board, const std::uint64_t* unchanged, unsigned changedColumns,
+    void pack(const PlaneBoard& board, const std::uint64_t* unchanged, unsigned changedColumns,
               std::uint64_t* out) const;
-    // Returns how many stones the board holds.
-    int unpack(const std::uint64_t* in, FastBoard& board) const;
+    // Fills the board's planes; those past its own stay as they are.
+    void unpack(const std::uint64_t* in, PlaneBoard& board) const;
 
   private:
-    // A run's cells, its top cell in the lowest bits, at bits
-    // [shift, shift + length * cellBits) of the key from word `word` on.
+    // Cells of a run, its top cell in the lowest bits of each plane's part,
+    // at bits [shift, shift + length * planes) of the key from word `word` on.
     struct Field {
         std::uint64_t mask;   // as many ones as the field has bits
         std::uint64_t inWord; // mask << shift
         std::uint64_t inNext; // the field's bits in word + 1, if any
-        std::uint8_t topRow;
+        std::uint64_t cells;  // as many ones as the field has cells
+        std::uint8_t topRow;  // counted from 0
         std::uint8_t length;
         std::uint8_t word;
         std::uint8_t shift;
@@ -52,14 +53,11 @@ class BoardPacking {
     static void writeField(std::uint64_t* out, const Field& field, std::uint64_t value);
 
     // Rewrites the fields of the columns in `columns` (bit c: column c).
-    void packColumns(const FastBoard& board, unsigned columns, std::uint64_t* out) const;
-    template <int Bits>
-    void packColumnsOf(const FastBoard& board, unsigned columns, std::uint64_t* out) const;
+    void packColumns(const PlaneBoard& board, unsigned columns, std::uint64_t* out) const;
 
     std::vector<Field> fields_;                 // column after column, top to bottom
     std::uint8_t firstField_[Columns + 2] = {}; // the fields of column c: [first[c], first[c + 1])
-    FastBoard walls_{};                         // the start board's walls, every other cell blank
-    int cellBits_ = 1;
+    int planes_ = 1;
     std::size_t words_ = 1;
 };
 

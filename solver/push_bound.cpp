@@ -28,7 +28,13 @@ int saturate(int value) {
 PushBound::PushBound(const StoneRuns& runs, int stoneCodes)
     : runs_(runs), cells_(runs.cellCount()), pushes_(cells_ * cells_), pairs_(cells_ * cells_),
       beside_(cells_ * cells_), sides_(cells_), sideCounts_(cells_), codes_(stoneCodes),
-      counts_(stoneCodes + 1), stones_((stoneCodes + 1) * cells_), splits_(SplitMemoSlots) {
+      planes_(std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(stoneCodes))))),
+      splits_(SplitMemoSlots) {
+    for (int col = 1; col <= Columns; ++col) {
+        for (int row = 1; row <= Rows; ++row) {
+            cellOfBit_[Plane::bitOf(col, row)] = runs_.number(FastBoard::index(col, row));
+        }
+    }
     measureWays();
 }
 
@@ -88,26 +94,34 @@ void PushBound::measureWays() {
     }
 }
 
-std::optional<int> PushBound::operator()(const FastBoard& board) {
-    std::fill(counts_.begin(), counts_.end(), 0);
-    bool anyStone = false;
-    for (const StoneRuns::Run& run : runs_.runs()) {
-        for (int index = run.bottom; FastBoard::isStone(board[index]); --index) {
-            const int code = board[index];
-            stones_[code * cells_ + counts_[code]++] = runs_.number(index);
-            anyStone = true;
-        }
+std::optional<int> PushBound::operator()(const PlaneBoard& board) {
+    Plane left = board.planes[0];
+    for (int j = 1; j < planes_; ++j) {
+        left |= board.planes[j];
+    }
+    if (!left.any()) {
+        return 0;
     }
     int total = 0;
-    for (int code = 1; code <= codes_; ++code) {
-        const auto bound = codeBound(&stones_[code * cells_], counts_[code]);
+    // Colour by colour: the cells whose planes spell the code.
+    for (int code = 1; code <= codes_ && left.any(); ++code) {
+        Plane colour = left;
+        for (int j = 0; j < planes_; ++j) {
+            colour &= (code >> j & 1) != 0 ? board.planes[j] : ~board.planes[j];
+        }
+        left &= ~colour;
+        int count = 0;
+        for (; colour.any(); colour.dropFirst()) {
+            colourCells_[count++] = cellOfBit_[colour.first()];
+        }
+        const auto bound = codeBound(colourCells_.data(), count);
         if (!bound) {
             return std::nullopt;
         }
         total += *bound;
     }
     // A still board with stones needs at least one push.
-    return anyStone ? std::max(total, 1) : 0;
+    return std::max(total, 1);
 }
 
 std::optional<int> PushBound::codeBound(const std::uint8_t* cells, int count) {

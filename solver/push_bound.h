@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solver/fast_board.h"
+#include "solver/plane_board.h"
 #include "solver/stone_runs.h"
 
 #include <array>
@@ -25,7 +26,7 @@ class PushBound {
 
     // Nothing when the board can never be cleared: a stone without a partner
     // that it could ever meet.
-    std::optional<int> operator()(const FastBoard& board);
+    std::optional<int> operator()(const PlaneBoard& board);
 
   private:
     static constexpr std::uint8_t Unreachable = 255;
@@ -57,8 +58,10 @@ class PushBound {
     std::vector<std::uint8_t> sideCounts_;
 
     int codes_;
-    std::vector<std::uint8_t> counts_;
-    std::vector<std::uint8_t> stones_; // code-major, cells_ each
+    int planes_;
+    // The number of the cell of each plane bit (NoCell where no stone goes).
+    std::array<std::uint8_t, Rows * Columns> cellOfBit_{};
+    std::array<std::uint8_t, Rows * Columns> colourCells_{}; // of the colour at hand
 
     // The cheapest splits met lately, by the colour's cells.
     struct SplitMemo {

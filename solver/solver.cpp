@@ -2,9 +2,10 @@
 
 #include "solver/board_packing.h"
 #include "solver/fast_board.h"
-#include "solver/fast_rules.h"
 #include "solver/open_list.h"
+#include "solver/plane_rules.h"
 #include "solver/push_bound.h"
+#include "solver/sealed_stones.h"
 #include "solver/state_store.h"
 #include "solver/stone_runs.h"
 
@@ -17,9 +18,9 @@ namespace tumblo {
 namespace {
 
 // A move fits in a byte: the cell's row-major index and the direction.
-std::uint8_t encodeMove(int index, int step) {
-    const int cell = (FastBoard::rowOf(index) - 1) * Columns + (FastBoard::colOf(index) - 1);
-    return static_cast<std::uint8_t>(cell * 2 + (step > 0 ? 1 : 0));
+std::uint8_t encodeMove(int bit, int side) {
+    const int cell = (Plane::rowOf(bit) - 1) * Columns + (Plane::colOf(bit) - 1);
+    return static_cast<std::uint8_t>(cell * 2 + (side > 0 ? 1 : 0));
 }
 
 Push decodeMove(std::uint8_t move) {
@@ -35,13 +36,20 @@ Push decodeMove(std::uint8_t move) {
 class Search {
   public:
     Search(const TLevel& start, const SolveLimits& limits)
-        : codes_(start), start_(codes_.toFast(start)), runs_(start_),
-          packing_(start_, runs_, codes_.count()), bound_(runs_, codes_.count()),
-          store_(packing_.words()), limits_(limits), key_(packing_.words()) {}
+        : codes_(start), start_(codes_.toPlanes(start)), runs_(codes_.toFast(start)),
+          rules_(StoneCodes::wallsOf(start), codes_.planes()), packing_(runs_, codes_.planes()),
+          bound_(runs_, codes_.count()), sealed_(runs_, rules_.walls(), codes_.planes()),
+          store_(packing_.words()), limits_(limits), key_(packing_.words()) {
+        for (const StoneRuns::Run& run : runs_.runs()) {
+            const int bottom =
+                Plane::bitOf(FastBoard::colOf(run.bottom), FastBoard::rowOf(run.bottom));
+            runBits_.push_back({bottom, bottom - run.length});
+        }
+    }
 
     SolveResult run() {
         const auto startBound = bound_(start_);
-        if (!startBound) {
+        if (!startBound || sealed_.any(start_)) {
             return finish(SolveStatus::unsolvable);
         }
         packing_.pack(start_, key_.data());
@@ -49,7 +57,7 @@ class Search {
                                    0, *startBound);
         open_.add(id, store_.bound(id), 0);
 
-        FastBoard board;
+        PlaneBoard board;
         // Memory that runs out before the state limit is a limit as well.
         try {
             while (const auto next = open_.pop(bestPushes_)) {
@@ -57,8 +65,8 @@ class Search {
                     next->depth + store_.bound(next->id) != next->promise) {
                     continue; // opened again since on a shorter way
                 }
-                const int stones = packing_.unpack(store_.board(next->id), board);
-                if (!expand(next->id, board, stones)) {
+                packing_.unpack(store_.board(next->id), board);
+                if (!expand(next->id, board)) {
                     return finish(SolveStatus::limitReached);
                 }
             }
@@ -75,24 +83,29 @@ class Search {
   private:
     // The boards one expansion makes.
     struct Child {
-        FastBoard board;
+        PlaneBoard board;
         std::array<std::uint64_t, BoardPacking::MaxWords> key;
         std::uint64_t hash;
         std::uint8_t move;
     };
 
     // Every push from the board; false when the store is full. On a still
-    // board the stones are the stacks of the runs.
-    bool expand(std::uint32_t id, const FastBoard& board, int stones) {
+    // board the stones are the stacks of the runs, taken from the bottom.
+    bool expand(std::uint32_t id, const PlaneBoard& board) {
         // All the boards first, so that the table's slots are on their way
         // into the cache while the rules run; then the lookups.
         childCount_ = 0;
-        for (const StoneRuns::Run& run : runs_.runs()) {
-            for (int index = run.bottom; FastBoard::isStone(board[index]); --index) {
-                for (const int step : {FastBoard::Left, FastBoard::Right}) {
-                    if (board[index + step] == FastBoard::Empty) {
-                        play(id, board, stones, index, step);
-                    }
+        const Plane stones = rules_.stones(board);
+        const Plane blanks = ~(stones | rules_.walls());
+        const Plane canGoLeft = stones & blanks.right();
+        const Plane canGoRight = stones & blanks.left();
+        for (const auto& [bottom, aboveTop] : runBits_) {
+            for (int bit = bottom; bit != aboveTop && stones.has(bit); --bit) {
+                if (canGoLeft.has(bit)) {
+                    play(id, board, bit, -1);
+                }
+                if (canGoRight.has(bit)) {
+                    play(id, board, bit, 1);
                 }
             }
         }
@@ -104,30 +117,31 @@ class Search {
         return true;
     }
 
-    void play(std::uint32_t id, const FastBoard& board, int stones, int index, int step) {
+    void play(std::uint32_t id, const PlaneBoard& board, int bit, int side) {
         ++result_.positions;
         Child& child = nextChild();
         child.board = board;
-        const PushOutcome outcome = pushFast(child.board, index, step);
-        if (outcome.dissolved == stones) {
+        const PushOutcome outcome = rules_.push(child.board, bit, side);
+        if (!rules_.stones(child.board).any()) {
             --childCount_;
             const int depth = store_.depth(id) + 1;
             if (depth < bestPushes_) {
                 bestPushes_ = depth;
                 bestParent_ = id;
-                bestLast_ = {FastBoard::colOf(index), FastBoard::rowOf(index),
-                             step < 0 ? Direction::left : Direction::right};
+                bestLast_ = {Plane::colOf(bit), Plane::rowOf(bit),
+                             side < 0 ? Direction::left : Direction::right};
             }
             return;
         }
-        child.move = encodeMove(index, step);
+        child.move = encodeMove(bit, side);
         packing_.pack(child.board, store_.board(id), outcome.columns, child.key.data());
         child.hash = store_.hash(child.key.data());
         store_.prefetchSlot(child.hash);
     }
 
     // Boards met before are common: they are looked up before a bound is
-    // worked out. Boards that can never be cleared are not kept.
+    // worked out. Boards that can never be cleared (a stone without a
+    // partner it could meet, or sealed for good) are not kept.
     bool keep(std::uint32_t id, std::size_t i) {
         const Child& child = children_[i];
         const int depth = store_.depth(id) + 1;
@@ -137,7 +151,7 @@ class Search {
         const int inherited = store_.bound(id) - 1;
         if (probe.id == StateStore::NotFound) {
             const auto bound = bound_(child.board);
-            if (!bound) {
+            if (!bound || sealed_.any(child.board)) {
                 return true;
             }
             if ((limits_.maxStates != 0 && store_.size() >= limits_.maxStates) ||
@@ -180,10 +194,14 @@ class Search {
     }
 
     StoneCodes codes_;
-    FastBoard start_;
+    PlaneBoard start_;
     StoneRuns runs_;
+    PlaneRules rules_;
+    // Each run's bottom cell and the cell above its top, as plane bits.
+    std::vector<std::pair<int, int>> runBits_;
     BoardPacking packing_;
     PushBound bound_;
+    SealedStones sealed_;
     StateStore store_;
     SolveLimits limits_;
     OpenList open_;
@@ -201,12 +219,13 @@ class Search {
 std::size_t statesWithin(const TLevel& opened, std::size_t bytes) {
     const TLevel start = PushRunner().settle(opened);
     const StoneCodes codes(start);
-    const FastBoard board = codes.toFast(start);
-    const BoardPacking packing(board, StoneRuns(board), codes.count());
-    // The store, and the open list's entry with room to grow.
+    const BoardPacking packing(StoneRuns(codes.toFast(start)), codes.planes());
+    // The store, and the open list's entry with room to grow; the last
+    // block of boards may be mostly empty.
     const std::size_t perState =
         StateStore::mostBytesPerState(packing.words()) + 2 * sizeof(std::uint32_t);
-    return std::max<std::size_t>(1, bytes / perState);
+    const std::size_t lastBlock = StateStore::blockBytes(packing.words());
+    return std::max<std::size_t>(1, (bytes > lastBlock ? bytes - lastBlock : 0) / perState);
 }
 
 SolveResult solve(const TLevel& opened, const SolveLimits& limits) {

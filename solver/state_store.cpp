@@ -1,6 +1,7 @@
 #include "solver/state_store.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace tumblo {
@@ -20,9 +21,23 @@ bool sameBoard(const std::uint64_t* a, const std::uint64_t* b, std::size_t words
     return true;
 }
 
+// Blocks of boards hold at least this many bytes: whole large pages.
+constexpr std::size_t LeastBlockBytes = std::size_t{2} << 20;
+
+int blockBitsFor(std::size_t words) {
+    return static_cast<int>(
+        std::bit_width(LeastBlockBytes / ((words + 1) * sizeof(std::uint64_t)) - 1));
+}
+
 } // namespace
 
-StateStore::StateStore(std::size_t words) : words_(words), slots_(std::size_t{1} << tableBits_) {}
+StateStore::StateStore(std::size_t words)
+    : words_(words), blockBits_(blockBitsFor(words)),
+      slots_(slotCount() * sizeof(std::uint64_t), PageMemory::Contents::zeroed) {}
+
+std::size_t StateStore::blockBytes(std::size_t words) {
+    return (std::size_t{1} << blockBitsFor(words)) * (words + 1) * sizeof(std::uint64_t);
+}
 
 std::uint64_t StateStore::meta(std::uint32_t parent, int depth, int bound, std::uint8_t move) {
     return std::uint64_t{parent} | static_cast<std::uint64_t>(depth) << 32 |
@@ -42,10 +57,11 @@ std::uint64_t StateStore::hash(const std::uint64_t* board) const {
 
 StateStore::Probe StateStore::find(const std::uint64_t* board, std::uint64_t hash) const {
     const std::uint64_t tag = hash >> 32;
-    const std::size_t mask = slots_.size() - 1;
+    const std::uint64_t* slots = this->slots();
+    const std::size_t mask = slotCount() - 1;
     std::size_t slot = home(hash);
     for (;; slot = (slot + 1) & mask) {
-        const std::uint64_t entry = slots_[slot];
+        const std::uint64_t entry = slots[slot];
         if (entry == 0) {
             return {NotFound, hash, slot};
         }
@@ -61,8 +77,9 @@ StateStore::Probe StateStore::find(const std::uint64_t* board, std::uint64_t has
 std::uint32_t StateStore::add(const Probe& probe, const std::uint64_t* board, std::uint32_t parent,
                               std::uint8_t move, int depth, int bound) {
     const auto id = static_cast<std::uint32_t>(size_);
-    if ((id & (BlockStates - 1)) == 0) {
-        blocks_.emplace_back(new std::uint64_t[BlockStates * (words_ + 1)]);
+    if ((id & ((std::size_t{1} << blockBits_) - 1)) == 0) {
+        blocks_.emplace_back((std::size_t{1} << blockBits_) * (words_ + 1) * sizeof(std::uint64_t),
+                             PageMemory::Contents::undefined);
     }
     std::uint64_t* stored = record(id);
     std::copy(board, board + words_, stored);
@@ -70,30 +87,34 @@ std::uint32_t StateStore::add(const Probe& probe, const std::uint64_t* board, st
     ++size_;
 
     std::size_t slot = probe.slot;
-    if (size_ * 10 > slots_.size() * MostFillTenths) {
+    if (size_ * 10 > slotCount() * MostFillTenths) {
         grow();
-        const std::size_t mask = slots_.size() - 1;
-        for (slot = home(probe.hash); slots_[slot] != 0; slot = (slot + 1) & mask) {
+        const std::size_t mask = slotCount() - 1;
+        for (slot = home(probe.hash); slots()[slot] != 0; slot = (slot + 1) & mask) {
         }
     }
-    slots_[slot] = (probe.hash >> 32) << 32 | (std::uint64_t{id} + 1);
+    slots()[slot] = (probe.hash >> 32) << 32 | (std::uint64_t{id} + 1);
     return id;
 }
 
 void StateStore::grow() {
     // The slots keep the hash bits that place them: no board is read again.
-    std::vector<std::uint64_t> old =
-        std::exchange(slots_, std::vector<std::uint64_t>(std::size_t{1} << ++tableBits_));
-    const std::size_t mask = slots_.size() - 1;
-    for (const std::uint64_t entry : old) {
+    PageMemory bigger(slotCount() * 2 * sizeof(std::uint64_t), PageMemory::Contents::zeroed);
+    const PageMemory old = std::exchange(slots_, std::move(bigger));
+    const std::size_t oldCount = slotCount();
+    ++tableBits_;
+    std::uint64_t* slots = this->slots();
+    const std::size_t mask = slotCount() - 1;
+    for (std::size_t i = 0; i < oldCount; ++i) {
+        const std::uint64_t entry = old.words()[i];
         if (entry == 0) {
             continue;
         }
         std::size_t slot = home(entry);
-        while (slots_[slot] != 0) {
+        while (slots[slot] != 0) {
             slot = (slot + 1) & mask;
         }
-        slots_[slot] = entry;
+        slots[slot] = entry;
     }
 }
 
@@ -108,8 +129,11 @@ void StateStore::raiseBound(std::uint32_t id, int bound) {
 }
 
 std::size_t StateStore::bytesUsed() const {
-    return blocks_.size() * BlockStates * (words_ + 1) * sizeof(std::uint64_t) +
-           slots_.size() * sizeof(std::uint64_t);
+    std::size_t bytes = slots_.bytes();
+    for (const PageMemory& block : blocks_) {
+        bytes += block.bytes();
+    }
+    return bytes;
 }
 
 std::size_t StateStore::mostBytesPerState(std::size_t words) {

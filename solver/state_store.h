@@ -1,8 +1,9 @@
 #pragma once
 
+#include "solver/page_memory.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace tumblo {
@@ -12,9 +13,10 @@ namespace tumblo {
 // that led there, how many pushes that took, and the bound on the pushes it
 // still needs, so the shortest way known can be read back.
 //
-// The boards lie in blocks that never move; an open-addressing table of
-// 64-bit slots (the board's number and 32 bits of its hash) finds them, so a
-// lookup compares a stored board only when the hash bits agree.
+// The boards lie in blocks of at least 2 MB that never move; an
+// open-addressing table of 64-bit slots (the board's number and 32 bits of
+// its hash) finds them, so a lookup compares a stored board only when the
+// hash bits agree. Both live in PageMemory.
 class StateStore {
   public:
     static constexpr std::uint32_t NoParent = UINT32_MAX;
@@ -47,7 +49,7 @@ class StateStore {
     Probe find(const std::uint64_t* board, std::uint64_t hash) const;
     std::uint64_t hash(const std::uint64_t* board) const;
     // A hint for a lookup soon: fetch the board's slot into the cache.
-    void prefetchSlot(std::uint64_t hash) const { __builtin_prefetch(&slots_[home(hash)]); }
+    void prefetchSlot(std::uint64_t hash) const { __builtin_prefetch(&slots()[home(hash)]); }
     // Whether one more board, `depth` pushes deep, still fits the numbers and
     // the 16 bits a depth is kept in.
     bool canAdd(int depth) const { return size_ < NotFound - 1 && depth <= 0xFFFF; }
@@ -63,23 +65,26 @@ class StateStore {
     // What a store of boards of `words` words takes per board at most, its
     // table at the lowest fill included.
     static std::size_t mostBytesPerState(std::size_t words);
+    // The bytes of one block of boards of `words` words.
+    static std::size_t blockBytes(std::size_t words);
 
   private:
-    static constexpr int BlockBits = 12;
-    static constexpr std::size_t BlockStates = std::size_t{1} << BlockBits;
-
     std::uint64_t* record(std::uint32_t id) const {
-        return blocks_[id >> BlockBits].get() + (id & (BlockStates - 1)) * (words_ + 1);
+        return blocks_[id >> blockBits_].words() +
+               (id & ((std::size_t{1} << blockBits_) - 1)) * (words_ + 1);
     }
+    std::uint64_t* slots() const { return slots_.words(); }
+    std::size_t slotCount() const { return std::size_t{1} << tableBits_; }
     std::size_t home(std::uint64_t hash) const { return (hash >> 32) >> (32 - tableBits_); }
     void grow();
     static std::uint64_t meta(std::uint32_t parent, int depth, int bound, std::uint8_t move);
 
     std::size_t words_;
     std::size_t size_ = 0;
-    std::vector<std::unique_ptr<std::uint64_t[]>> blocks_;
+    int blockBits_;
+    std::vector<PageMemory> blocks_;
     int tableBits_ = 16;
-    std::vector<std::uint64_t> slots_; // 0: empty; else hash bits << 32 | (number + 1)
+    PageMemory slots_; // 0: empty; else hash bits << 32 | (number + 1)
 };
 
 } // namespace tumblo

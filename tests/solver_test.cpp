@@ -77,7 +77,7 @@ bool boundHoldsAlong(const TLevel& opened, const std::vector<Push>& pushes) {
     const StoneRuns runs(codes.toFast(board));
     PushBound bound(runs, codes.count());
     for (std::size_t i = 0; i < pushes.size(); ++i) {
-        const auto atMost = bound(codes.toFast(board));
+        const auto atMost = bound(codes.toPlanes(board));
         if (!atMost || *atMost > static_cast<int>(pushes.size() - i)) {
             return false;
         }

@@ -5,15 +5,18 @@
   player (a fresh browser profile) and a returning one (the same profile,
   its cache emptied), over five loads each;
 - the time a frame of motion takes to draw and the frames a second, for
-  every push of the Meister series at 1280 x 800 and 1920 x 1080 at twice
-  the pixel density;
+  every first push of the last five levels at 1280 x 800 and 1920 x 1080
+  at twice the pixel density;
 - the script and .wasm the page loads, compressed with gzip -9;
 - a key to its new picture: the key handler (the core's key press and the
   canvas drawn) for 600 arrow keys and pushes, one a frame, 50th and 95th
   percentile;
-- a hint from the start of every pack level, from halfway through its
-  solution and after every first push the level offers (traps included):
-  the solver's time in its Web Worker;
+- a hint from the start of the built-in level and of every pack level,
+  from halfway through its solution and after every first push the level
+  offers (traps included): the solver's time in its Web Worker, the
+  positions it met per second and the worker's memory;
+- the same positions solved by `tumblo-level solve`, one process each: the
+  worst time.
 - the level of the day, from the question to the level ready in the page,
   for eight weeks of days, and fresh levels of each difficulty.
 
@@ -24,6 +27,8 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, Chromium, hashed_name, plain_name, serve  # noqa: E402
@@ -44,6 +49,28 @@ def solution_keys(bin_dir, level):
     out = subprocess.run([os.path.join(bin_dir, "tumblo-level"), "solve", level],
                          capture_output=True, text=True, check=True).stdout.splitlines()
     return out[out.index("keys") + 1].split()
+
+
+def level_file_bytes(board):
+    """A board of 120 cell codes, row after row, as a level file."""
+    return b"".join(bytes(board[row * 10:(row + 1) * 10]) + b"\r\n" for row in range(12))
+
+
+def slowest_native_solve(bin_dir, boards):
+    """The longest `tumblo-level solve` of the boards, and which."""
+    worst = (0.0, "")
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "position.rlv")
+        for name, board in boards:
+            with open(path, "wb") as out:
+                out.write(level_file_bytes(board))
+            started = time.perf_counter()
+            subprocess.run([os.path.join(bin_dir, "tumblo-level"), "solve", path],
+                           capture_output=True, check=False)
+            seconds = time.perf_counter() - started
+            if seconds > worst[0]:
+                worst = (seconds, name)
+    return worst
 
 
 def main():
@@ -105,43 +132,43 @@ def measure_page(chromium, url, bin_dir):
                          deviceScaleFactor=ratio, mobile=False)
             browser.open(url)
             browser.evaluate("tumblo.dialogs.close(); tumblo.settings.set('motion', 'on')")
-            # The longest keys of the pack's solutions, shown in motion: the time
-            # each frame takes to draw, and the frames a second.
-            frames = browser.evaluate("""(async () => {
-                const times = [], rates = [], lengths = [];
-                for (const level of tumblo.pack.levels.slice(-25)) {
+            # Every push the last levels of the pack offer at their start, shown
+            # in motion: the time each frame takes to draw, and the frames a second.
+            frames = {"times": [], "rates": [], "lengths": []}
+            for index in range(-5, 0):
+                measured = browser.evaluate("""(async () => {
+                    const level = tumblo.pack.levels.at(%d);
+                    const times = [], rates = [], lengths = [];
                     tumblo.openLevel(level);
-                    tumblo.motion.frameTimes = [];
-                    const started = performance.now();
-                    let frames = 0;
-                    for (let col = 1; col <= 10; ++col) for (let row = 1; row <= 12; ++row) {
-                        tumblo.core.moveCursor(col, row);
-                        if (tumblo.core.view.picture[(row - 1) * 10 + col - 1] === 0x20) continue;
-                        tumblo.press(32);
-                        for (const key of [37, 39]) {
+                    const start = tumblo.core.view.picture;
+                    for (let at = 0; at < start.length; ++at) {
+                        for (const [key, step] of [[37, -1], [39, 1]]) {
+                            const code = start[at];
+                            if (code === 0x20 || code === 0x23 || start[at + step] !== 0x20) continue;
+                            tumblo.openLevel(level);
+                            tumblo.core.moveCursor(at %% 10 + 1, Math.floor(at / 10) + 1);
+                            tumblo.press(32);
+                            tumblo.motion.frameTimes = [];
+                            const begun = performance.now();
                             tumblo.press(key);
-                            const start = performance.now();
-                            const count = tumblo.motion.frameTimes.length;
                             await tumblo.settled;
-                            if (tumblo.motion.frameTimes.length > count) {
-                                lengths.push(performance.now() - start);
-                                rates.push((tumblo.motion.frameTimes.length - count) / ((performance.now() - start) / 1000));
+                            const took = performance.now() - begun;
+                            if (tumblo.motion.frameTimes.length > 0) {
+                                lengths.push(took);
+                                rates.push(tumblo.motion.frameTimes.length / (took / 1000));
+                                times.push(...tumblo.motion.frameTimes);
                             }
                             if (tumblo.dialogs.open) tumblo.dialogs.close();
-                            tumblo.openLevel(level);
-                            tumblo.core.moveCursor(col, row);
-                            tumblo.press(32);
                         }
-                        tumblo.press(32);
                     }
-                    times.push(...tumblo.motion.frameTimes);
-                }
-                return { times, rates, lengths }; })()""")
+                    return { times, rates, lengths }; })()""" % index)
+                for name in frames:
+                    frames[name] += measured[name]
             print(f"{width} x {height} at {ratio}: a frame of motion takes median "
                   f"{percentile(frames['times'], 50):.2f} ms, 95th percentile "
                   f"{percentile(frames['times'], 95):.2f} ms; {percentile(frames['rates'], 50):.0f} "
                   f"frames a second (median); the longest key in motion {max(frames['lengths']):.0f} ms "
-                  f"({len(frames['lengths'])} pushes of the Meister series)")
+                  f"({len(frames['lengths'])} pushes of the last five levels)")
         finally:
             browser.close()
 
@@ -175,18 +202,31 @@ def measure_page(chromium, url, bin_dir):
               f"(the first key, which also starts Web Audio: {times[0]:.2f} ms; "
               f"worst of the others {max(times[1:]):.2f} ms)")
 
+        builtin = browser.evaluate("""(async () => {
+            tumblo.playBuiltin();
+            return await tumblo.hints.ask(tumblo.core.view.picture); })()""")
+        print(f"hint from the built-in level's start: {builtin['milliseconds']:.0f} ms, "
+              f"{builtin['positions']} positions, worker memory "
+              f"{builtin.get('megabytes') or 0:.0f} MB")
+
         levels = browser.evaluate("tumblo.pack.levels.map(l => l.file)")
         worst = (0, "")
         hint_times = []
+        positions = 0
+        megabytes = builtin.get("megabytes") or 0
+        boards = [("the built-in level's start", None)]
         for file in levels:
             keys = solution_keys(bin_dir, os.path.join(ROOT, "assets", "levels", file))
             spaces = [i for i, k in enumerate(keys) if k == "SPACE"]
             halfway = keys[:spaces[len(spaces) // 2]] if spaces else []
             for name, played in (("start", []), ("halfway", halfway)):
                 browser.evaluate(f"tumblo.openLevel(tumblo.pack.levels.find(l => l.file === '{file}'))")
-                for key in played:
-                    browser.press(key.lower())
+                browser.press(*(key.lower() for key in played))
+                board = browser.evaluate("Array.from(tumblo.core.view.picture)")
                 answer = browser.evaluate("tumblo.hints.ask(tumblo.core.view.picture)")
+                boards.append((f"{file} ({name})", board))
+                positions += answer["positions"]
+                megabytes = max(megabytes, answer.get("megabytes") or 0)
                 hint_times.append(answer["milliseconds"])
                 if answer["milliseconds"] > worst[0]:
                     worst = (answer["milliseconds"], f"{file} ({name}, {answer['status']}, "
@@ -210,24 +250,41 @@ def measure_page(chromium, url, bin_dir):
                         tumblo.core.moveCursor(col, row);
                         tumblo.core.pressKey(32);
                         tumblo.core.pressKey(step < 0 ? 37 : 39);
+                        const board = Array.from(tumblo.core.view.picture);
                         const answer = await tumblo.hints.ask(tumblo.core.view.picture);
-                        answers.push([level.file, answer.status, answer.milliseconds, answer.positions]);
+                        answers.push([level.file, answer.status, answer.milliseconds, answer.positions,
+                                      answer.megabytes, board, `${col},${row} ${step < 0 ? 'left' : 'right'}`]);
                     }
                 }
             }
             return answers; })()""" % file)
-        for file, status, milliseconds, positions in answers:
+        for file, status, milliseconds, count, memory, board, push in answers:
             hint_times.append(milliseconds)
+            positions += count
+            megabytes = max(megabytes, memory or 0)
+            boards.append((f"{file} (after {push})", board))
             if milliseconds > worst[0]:
-                worst = (milliseconds, f"{file} (after a first push, {status}, {positions} positions)")
+                worst = (milliseconds, f"{file} (after the first push {push}, {status}, "
+                         f"{count} positions)")
         unsolvable = sum(1 for answer in answers if answer[1] == "unsolvable")
         print(f"hint after every first push: {len(answers)} positions, {unsolvable} of them "
               f"no longer solvable")
         print(f"hint: {len(hint_times)} positions, median {statistics.median(hint_times):.0f} ms, "
               f"95th percentile {percentile(hint_times, 95):.0f} ms, "
               f"worst {worst[0]:.0f} ms: {worst[1]}")
+        print(f"hint: {positions / (sum(hint_times) / 1000) / 1e6:.2f} M positions per second "
+              f"in all; the worker's memory at most {megabytes:.0f} MB")
     finally:
         browser.close()
+
+    # The built-in level is no file: its start is solved with --builtin.
+    started = time.perf_counter()
+    subprocess.run([os.path.join(bin_dir, "tumblo-level"), "solve", "--builtin"],
+                   capture_output=True, check=False)
+    builtin_seconds = time.perf_counter() - started
+    seconds, name = slowest_native_solve(bin_dir, boards[1:])
+    print(f"tumblo-level solve on the same positions: the built-in level's start "
+          f"{builtin_seconds * 1000:.0f} ms, worst {seconds * 1000:.0f} ms: {name}")
 
 
 def made_levels(site, url):

@@ -23,7 +23,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, Chromium, Connection, hashed_name, serve, wait_until  # noqa: E402
 
-SITE = BIN = URL = AXE = None
+SITE = BIN = URL = AXE = CHROMIUM = None
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 LEVELS = os.path.join(ROOT, "assets", "levels")
 FIRST = "1-anfaenger/001-erste-schritte.rlv"
@@ -72,7 +72,7 @@ class Page(unittest.TestCase):
     """A fresh browser with an empty profile for every test."""
 
     def setUp(self):
-        self.browser = Browser()
+        self.browser = Browser(CHROMIUM)
         self.desktop()
 
     def tearDown(self):
@@ -116,6 +116,10 @@ class Page(unittest.TestCase):
         return self.js(f"[{', '.join('tumblo.core.view.' + f for f in fields)}]")
 
     def canvas(self):
+        """The board's picture, as a text that is equal for equal pictures."""
+        return self.js("document.getElementById('board').toDataURL()")
+
+    def pixels(self):
         return self.js("""(() => { const c = document.getElementById('board');
             return { width: c.width, height: c.height,
                      data: Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data) }; })()""")
@@ -445,7 +449,7 @@ class Language(Page):
 
     def test_every_text_is_there_in_every_language(self):
         self.start()
-        missing = self.js(f"import('./{hashed_name(SITE, 'js/texts.js')}')" + """.then(({ Catalogue }) => {
+        missing = self.js(f"import('./{hashed_name(SITE, 'js/texts.js')}')" + """.then(async ({ Catalogue }) => {
             const [first, ...others] = Object.values(Catalogue);
             const shape = (text) => Array.isArray(text) ? `list of ${text.length}` :
               typeof text === 'object' ? Object.keys(text).sort().join() : typeof text;
@@ -454,6 +458,10 @@ class Language(Page):
               for (const key of new Set([...Object.keys(first), ...Object.keys(other)])) {
                 if (shape(first[key]) !== shape(other[key])) problems.push(key);
               }
+            }
+            const stones = tumblo.core && (await import('./js/contract.js')).Grid.paletteEntries - 2;
+            for (const language of Object.values(Catalogue)) {
+              if (language.stones.length !== stones) problems.push('stones');
             }
             for (const series of tumblo.pack.series) {
               for (const language of Object.values(Catalogue)) {
@@ -635,7 +643,7 @@ class Editor(Page):
         self.browser.drag([self.cell_point(3, 2), self.cell_point(5, 2, dx=2), self.cell_point(6, 2, dy=16)])
         self.assertEqual(rows_of(self.board())[1], "  2222 #  ")
         downloads = tempfile.mkdtemp()
-        self.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        self.browser.allow_downloads(downloads)
         self.click_button("save-button")
         path = os.path.join(downloads, "level.rlv")
         wait_until(lambda: os.path.exists(path) and os.path.getsize(path) == 144, 10, "the download")
@@ -663,7 +671,7 @@ class Editor(Page):
 class Picture(Page):
     def compare(self, reference_args):
         width, reference = desktop_picture(self.contract("Files.tileSheet"), *reference_args)
-        canvas = self.canvas()
+        canvas = self.pixels()
         self.assertEqual(self.js("devicePixelRatio"), 1)
         worst = total = 0
         for y in range(canvas["height"]):
@@ -1082,16 +1090,20 @@ class DailyLevel(Page):
 
 
 def main():
-    global SITE, BIN, URL, AXE
+    global SITE, BIN, URL, AXE, CHROMIUM
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     SITE, BIN = sys.argv[1], sys.argv[2]
     rest = sys.argv[3:]
     if rest and rest[0].endswith(".js"):
         AXE, rest = rest[0], rest[1:]
-    with serve(SITE) as url:
-        URL = url
-        program = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False)
+    CHROMIUM = Chromium()
+    try:
+        with serve(SITE) as url:
+            URL = url
+            program = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False)
+    finally:
+        CHROMIUM.close()
     sys.exit(0 if program.result.wasSuccessful() else 1)
 
 

@@ -1,5 +1,5 @@
 // The editor from the keyboard: the arrow keys move a cell of the page's
-// own (drawn dashed), the digits and W choose a palette entry (1-8 the
+// own (drawn dashed), the digits and W choose a palette entry (1, 2, ... the
 // stones, 0 an empty cell, W a wall), and Space or Enter paint the cell, as
 // a press of the mouse on the entry and on the cell would.
 
@@ -67,7 +67,7 @@ export class EditorKeys {
   entryOf(key) {
     if (key === "w" || key === "W" || key === "#") return WallEntry;
     if (key === "0") return EmptyEntry;
-    if (key >= "1" && key <= "8") return FirstStoneEntry + Number(key) - 1;
-    return null;
+    const stone = /^[1-9]$/.test(key) ? FirstStoneEntry + Number(key) - 1 : null;
+    return stone !== null && stone < Grid.paletteEntries ? stone : null;
   }
 }

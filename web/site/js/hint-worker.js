@@ -29,6 +29,8 @@ onmessage = async (event) => {
     right: field("right") === 1,
     positions: field("positions"),
     milliseconds: performance.now() - started,
+    // The module's memory, which only grows: the most this search took.
+    megabytes: solver.HEAPU8.byteLength / (1 << 20),
   });
 };
 

@@ -1,9 +1,17 @@
 // Asks the hint's worker for the next push of a shortest solution. Only the
 // answer to the latest question counts; a question asked while the worker
 // is still busy with an older one starts a fresh worker.
+//
+// A search may grow the worker's memory to a few hundred megabytes, and
+// WebAssembly memory never shrinks: a worker whose search grew its memory
+// past KeptMegabytes is ended once it has answered, which gives that memory
+// back, and a fresh one is started at once for the next question. A worker
+// that stayed small answers on: a fresh one would first compile its module
+// again, which takes longer than most searches.
 
 import { HintAnswer } from "./contract.js";
 
+const KeptMegabytes = 64;
 // The answer's layout in the worker's memory, as plain values it can take.
 const Layout = Object.fromEntries(Object.entries(HintAnswer));
 
@@ -18,38 +26,48 @@ export class HintClient {
   // question replaced this one.
   ask(board) {
     if (this.busy) {
-      this.worker.terminate();
-      this.worker = null;
+      this.retire();
     }
     if (!this.worker) {
       this.worker = new Worker("js/hint-worker.js");
     }
     const id = ++this.asked;
     this.busy = true;
+    const worker = this.worker;
     return new Promise((resolve) => {
-      this.worker.onmessage = (event) => {
+      worker.onmessage = (event) => {
         if (event.data.id !== id) return;
         this.busy = false;
+        if (event.data.megabytes > KeptMegabytes) {
+          this.retire();
+          this.worker = new Worker("js/hint-worker.js");
+        }
         resolve(event.data);
       };
-      this.worker.onerror = (event) => {
+      worker.onerror = (event) => {
         event.preventDefault();
         this.busy = false;
-        this.worker.terminate();
-        this.worker = null;
+        if (this.worker === worker) this.retire();
         resolve(id === this.asked ? { id, status: "limit" } : null);
       };
-      this.worker.postMessage({ id, board, layout: Layout });
+      worker.postMessage({ id, board, layout: Layout });
     });
   }
 
   // Forgets a question still open: its answer will not be used.
   cancel() {
     if (this.busy) {
-      this.worker.terminate();
-      this.worker = null;
+      this.retire();
       this.busy = false;
     }
     ++this.asked;
+  }
+
+  // Ends the worker, and with it all the memory its search took.
+  retire() {
+    if (this.worker) {
+      this.worker.terminate();
+      this.worker = null;
+    }
   }
 }

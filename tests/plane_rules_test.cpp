@@ -1,8 +1,9 @@
-// The solver's own rules against the game's key handler, board for board.
+// The solver's bit-plane rules against the game's key handler, board for board.
 
 #include "game/moves.h"
 #include "game/rules.h"
-#include "solver/fast_rules.h"
+#include "solver/fast_board.h"
+#include "solver/plane_rules.h"
 #include "tests/support/level_helpers.h"
 #include "tests/support/random_boards.h"
 
@@ -49,16 +50,17 @@ TLevel coreSettle(const TLevel& board) {
     return state.Board;
 }
 
-TEST(FastRules, SettleAgreesWithTheGameOnRandomBoards) {
+TEST(PlaneRules, SettleAgreesWithTheGameOnRandomBoards) {
     RandomBoards boards(7, 8);
     int dissolving = 0;
     for (int n = 0; n < DIFFERENTIAL_BOARDS; ++n) {
         const TLevel board = boards.next();
         const StoneCodes codes(board);
-        FastBoard fast = codes.toFast(board);
-        const int dissolved = settleFast(fast);
+        const PlaneRules rules(StoneCodes::wallsOf(board), codes.planes());
+        PlaneBoard planes = codes.toPlanes(board);
+        const int dissolved = rules.settle(planes);
         const TLevel expected = coreSettle(board);
-        ASSERT_EQ(codes.toLevel(fast), expected)
+        ASSERT_EQ(codes.toLevel(planes, rules.walls()), expected)
             << "board " << n << ":" << testing::PrintToString(board);
         ASSERT_EQ(dissolved, countStones(board) - countStones(expected)) << "board " << n;
         dissolving += dissolved > 0 ? 1 : 0;
@@ -68,7 +70,7 @@ TEST(FastRules, SettleAgreesWithTheGameOnRandomBoards) {
 
 // Random walks of pushes from random still boards: each push on both
 // sides, then the walk goes on from the board the game left.
-TEST(FastRules, PushAgreesWithTheKeyHandlerOnRandomPositions) {
+TEST(PlaneRules, PushAgreesWithTheKeyHandlerOnRandomPositions) {
     RandomBoards boards(11, 8);
     long positions = 0;
     long chains = 0;
@@ -76,6 +78,7 @@ TEST(FastRules, PushAgreesWithTheKeyHandlerOnRandomPositions) {
     while (positions < DIFFERENTIAL_POSITIONS) {
         const TLevel start = coreSettle(boards.next());
         const StoneCodes codes(start);
+        const PlaneRules rules(StoneCodes::wallsOf(start), codes.planes());
         TLevel board = start;
         for (int push = 0; push < 40; ++push) {
             std::vector<std::pair<int, int>> pushes; // (cell index, step)
@@ -87,7 +90,7 @@ TEST(FastRules, PushAgreesWithTheKeyHandlerOnRandomPositions) {
                     for (const int step : {-1, 1}) {
                         const int target = col + step;
                         if (target >= 1 && target <= Columns && board.at(target, row) == Blank) {
-                            pushes.emplace_back(FastBoard::index(col, row), step);
+                            pushes.emplace_back(Plane::bitOf(col, row), step);
                         }
                     }
                 }
@@ -96,22 +99,22 @@ TEST(FastRules, PushAgreesWithTheKeyHandlerOnRandomPositions) {
                 break;
             }
             const auto [from, step] = pushes[boards.pick(0, static_cast<int>(pushes.size()) - 1)];
-            const int col = FastBoard::colOf(from);
-            const int row = FastBoard::rowOf(from);
+            const int col = Plane::colOf(from);
+            const int row = Plane::rowOf(from);
             const CoreResult expected = corePush(board, col, row, step);
-            FastBoard fast = codes.toFast(board);
-            const FastBoard before = fast;
-            const PushOutcome outcome = pushFast(fast, from, step * FastBoard::Stride);
+            PlaneBoard planes = codes.toPlanes(board);
+            const PlaneBoard before = planes;
+            const PushOutcome outcome = rules.push(planes, from, step);
             ++positions;
-            const TLevel got = codes.toLevel(fast);
+            const TLevel got = codes.toLevel(planes, rules.walls());
             ASSERT_EQ(countStones(got) == 0, expected.cleared)
                 << "push " << col << ' ' << row << ' ' << step << " on"
                 << testing::PrintToString(board);
             ASSERT_EQ(outcome.dissolved, countStones(board) - countStones(got));
-            for (int c = 0; c < Columns + 2; ++c) {
-                const bool same = std::equal(before.cells.begin() + FastBoard::index(c, 0),
-                                             before.cells.begin() + FastBoard::index(c + 1, 0),
-                                             fast.cells.begin() + FastBoard::index(c, 0));
+            for (int c = 1; c <= Columns; ++c) {
+                const bool same = std::equal(
+                    before.planes.begin(), before.planes.end(), planes.planes.begin(),
+                    [&](const Plane& a, const Plane& b) { return a.column(c) == b.column(c); });
                 ASSERT_TRUE(same || (outcome.columns >> c & 1U) != 0) << "column " << c;
             }
             if (expected.cleared) {
