@@ -459,7 +459,7 @@ class Language(Page):
                 if (shape(first[key]) !== shape(other[key])) problems.push(key);
               }
             }
-            const stones = tumblo.core && (await import('./js/contract.js')).Grid.paletteEntries - 2;
+            const stones = tumblo.core && (await import('./""" + hashed_name(SITE, 'js/contract.js') + """')).Grid.paletteEntries - 2;
             for (const language of Object.values(Catalogue)) {
               if (language.stones.length !== stones) problems.push('stones');
             }
