@@ -122,7 +122,7 @@ namespace {
 RecordingHost withDiskFiles() {
     RecordingHost host;
     host.readFile = readLevelFileBytes;
-    host.writeFile = saveFileAs;
+    host.writeFile = saveLevelFileBytes;
     return host;
 }
 

@@ -1,7 +1,6 @@
 #include "ui/main_form.h"
 
 #include "editor/editor.h"
-#include "files/file_save.h"
 #include "files/level_file_io.h"
 #include "game/level_commands.h"
 #include "game/moves.h"
@@ -190,7 +189,7 @@ LevelFileRead TMainForm::readLevelFile(const std::string& name) {
 }
 
 std::error_code TMainForm::writeLevelFile(const std::string& name, std::string_view bytes) {
-    return saveFileAs(name, bytes);
+    return saveLevelFileBytes(name, bytes);
 }
 
 void TMainForm::FormPaint() {
