@@ -706,7 +706,7 @@ TEST_F(MainFormTest, InfoItemShowsTheAboutBoxWhenThereIsOne) {
 // The board has the keyboard, so a screen reader follows it, and each key
 // tells it what happened: the cell, the pick-up, the push. (That each key
 // tells it once, however many pictures it drew, needs a screen reader's
-// bus: web of AT-SPI events, checked by tests/board_speech_test.py.)
+// bus: tests/board_speech_test.py counts the AT-SPI events.)
 TEST_F(MainFormTest, TheBoardHasTheKeyboardAndTellsWhatEachKeyDid) {
     writeFile("ledge.rlv", LedgeLevel);
     showForm();
