@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace tumblo {
 
@@ -42,6 +43,15 @@ constexpr const char* effectFile(Effect effect) {
 inline constexpr const char* TileSheetFile = "stones.jpg";
 inline constexpr const char* DoubleTileSheetFile = "stones@2x.jpg";
 
+// The browser draws cells of any size and takes the smallest sheet at least
+// as large, so that no tile is ever enlarged: besides the two above, the
+// sheet of each of these tile sizes, "stones-SIZE.jpg".
+inline constexpr std::array BrowserTileSizes{24, 48, 96, 144, 192, 288};
+
+inline std::string browserTileSheetFile(int size) {
+    return "stones-" + std::to_string(size) + ".jpg";
+}
+
 // Built into the About box, not installed beside the game.
 inline constexpr const char* AboutPictureFile = "about.jpg";
 inline constexpr const char* DoubleAboutPictureFile = "about@2x.jpg";
@@ -53,5 +63,9 @@ inline constexpr const char* DoubleOkCheckGlyphFile = "ok-check@2x.png";
 // The program icon "icons/tumblo-SIZE.png", in every size a desktop may ask
 // for.
 inline constexpr std::array IconSizes{16, 24, 32, 48, 64, 128, 256};
+
+inline std::string iconFile(int size) {
+    return "icons/tumblo-" + std::to_string(size) + ".png";
+}
 
 } // namespace tumblo

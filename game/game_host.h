@@ -27,8 +27,10 @@ constexpr std::string_view effectAlias(Effect effect) {
 enum class MessageIcon { information, error };
 
 // The messages the game shows, each known by its identity: a front end that
-// words or shows them its own way goes by it, never by the text.
-enum class MessageId : std::int32_t { none, won, openFailed, saveFailed };
+// words or shows them its own way goes by it, never by the text. The
+// browser refuses a file that is no level at all (notALevel), where the
+// desktop opens whatever it reads.
+enum class MessageId : std::int32_t { none, won, openFailed, saveFailed, notALevel };
 
 struct Message {
     MessageId id = MessageId::none;

@@ -13,6 +13,7 @@ using CellCode = unsigned char;
 
 inline constexpr int Columns = 10;
 inline constexpr int Rows = 12;
+inline constexpr int CellCount = Columns * Rows;
 
 inline constexpr CellCode Wall = '#';
 inline constexpr CellCode Blank = ' ';

@@ -66,6 +66,22 @@ TLevel levelFromBytes(std::string_view bytes) {
     return level;
 }
 
+bool holdsLevel(std::string_view bytes) {
+    // A byte no cell has shows what the file did not write.
+    constexpr CellCode Unwritten = 0;
+    TLevel level;
+    level.cells.fill(Unwritten);
+    readLevel(bytes, level);
+    bool coloured = false;
+    for (const CellCode code : level.cells) {
+        if (code != Unwritten && (code < ' ' || code > '~')) {
+            return false;
+        }
+        coloured = coloured || (code >= '1' && code <= '8');
+    }
+    return coloured;
+}
+
 std::array<char, CanonicalFileSize> levelFileBytes(const TLevel& level) {
     std::array<char, CanonicalFileSize> bytes{};
     auto out = bytes.begin();

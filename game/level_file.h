@@ -26,6 +26,12 @@ void readLevel(std::string_view bytes, TLevel& board);
 // board.
 TLevel levelFromBytes(std::string_view bytes);
 
+// Whether the bytes are a level file at all, however loosely written: the
+// grid they give holds a stone of the eight colours, and only printable
+// characters (a picture or an empty file is no level, though the game would
+// open it onto a board of invisible stones or none).
+bool holdsLevel(std::string_view bytes);
+
 // The 144 bytes of the level file of `level`.
 std::array<char, CanonicalFileSize> levelFileBytes(const TLevel& level);
 

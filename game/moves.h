@@ -4,7 +4,9 @@
 #include "game/game_state.h"
 #include "game/key_report.h"
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace tumblo {
 
@@ -16,6 +18,16 @@ inline constexpr std::uint16_t Up = 38;
 inline constexpr std::uint16_t Right = 39;
 inline constexpr std::uint16_t Down = 40;
 } // namespace vk
+
+// The keys the game knows, by the names the tools and the page use.
+struct NamedKey {
+    std::string_view name;
+    std::uint16_t code;
+};
+inline constexpr std::array GameKeys{
+    NamedKey{"space", vk::Space}, NamedKey{"left", vk::Left}, NamedKey{"up", vk::Up},
+    NamedKey{"right", vk::Right}, NamedKey{"down", vk::Down},
+};
 
 // One key press: move the cursor, pick up or put down, or push the picked-up
 // stone; then settle, count and, with no stone left, run the win sequence.

@@ -10,7 +10,7 @@
 namespace tumblo {
 
 KeyReport PlaySession::pressKey(GameHost& host, std::uint16_t key) {
-    const Snapshot before = now();
+    const Snapshot before = now(key);
     KeyReport report = pressKeyAndReport(state_, host, key);
     if (report.push) {
         ++pushes_;
@@ -27,7 +27,7 @@ KeyReport PlaySession::pressKey(GameHost& host, std::uint16_t key) {
 }
 
 void PlaySession::restart(GameHost& host) {
-    const Snapshot before = now();
+    const Snapshot before = now(RestartStep);
     tumblo::restart(state_, host);
     pushes_ = 0;
     if (state_.Board != before.state.Board) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <string_view>
 
 namespace tumblo {
@@ -19,6 +20,9 @@ class PlaySession {
   public:
     // The most steps that can be taken back; older ones are forgotten.
     static constexpr std::size_t MaxUndo = 20000;
+    // The most bytes `save` writes: the level, where its history starts,
+    // and a few bytes a step.
+    static constexpr std::size_t MaxSavedSize = 3 * CellCount + 24 + 5 * MaxUndo;
 
     // One key press through the game's key handler. A key that changed the
     // board can be taken back; a won level starts over with no history.
@@ -42,6 +46,15 @@ class PlaySession {
     // (after the editor changed it, say).
     void startHere();
 
+    // The session in a few bytes: the level, the position and every step
+    // that can be taken back, for a front end that keeps it across visits.
+    std::string save() const;
+    // The session `bytes` hold, as save wrote it: its steps are played
+    // again through the rules, so only a session the rules can give is
+    // taken. Anything else (a stranger's bytes, a cut or altered record)
+    // is refused and the session stays as it was.
+    bool restore(std::string_view bytes);
+
     const GameState& state() const { return state_; }
     // For the editor's commands, which change the level itself.
     GameState& state() { return state_; }
@@ -51,11 +64,15 @@ class PlaySession {
     std::size_t undoCount() const { return history_.size(); }
 
   private:
+    // The position before a step that changed the board, and the step: a
+    // key, or RestartStep.
     struct Snapshot {
         GameState state;
         int pushes = 0;
+        std::uint16_t step = 0;
     };
-    Snapshot now() const { return {state_, pushes_}; }
+    static constexpr std::uint16_t RestartStep = 0;
+    Snapshot now(std::uint16_t step) const { return {state_, pushes_, step}; }
     void remember(const Snapshot& before);
     // No history: the level starts here.
     void forget();

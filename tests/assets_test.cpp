@@ -140,6 +140,12 @@ TEST_F(Assets, CommittedFilesAreExactlyTheGeneratorsOutput) {
                                          "sfx03.wav",
                                          "stones.jpg",
                                          "stones@2x.jpg",
+                                         "stones-24.jpg",
+                                         "stones-48.jpg",
+                                         "stones-96.jpg",
+                                         "stones-144.jpg",
+                                         "stones-192.jpg",
+                                         "stones-288.jpg",
                                          "icons/tumblo-16.png",
                                          "icons/tumblo-24.png",
                                          "icons/tumblo-32.png",
@@ -167,6 +173,7 @@ TEST_F(Assets, PicturesAreFullColourJpegsOfTheRightSize) {
         int height;
     };
     for (const Case c : {Case{"stones.jpg", 360, 36}, Case{"stones@2x.jpg", 720, 72},
+                         Case{"stones-24.jpg", 240, 24}, Case{"stones-288.jpg", 2880, 288},
                          Case{"about.jpg", 306, 322}, Case{"about@2x.jpg", 612, 644}}) {
         SCOPED_TRACE(c.file);
         const Jpeg jpeg = decodeJpeg(generated / c.file);

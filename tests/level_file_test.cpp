@@ -370,3 +370,25 @@ TEST_F(LevelFiles, OutsideFilesGiveTheMessageOrTheGridAtOnce) {
         }
     }
 }
+
+TEST(LevelBytes, HoldALevelWhenTheyGiveColouredStonesAndNothingUnprintable) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool level;
+    };
+    const Case cases[] = {
+        {"the canonical file", canonicalBytes(DefaultLevel), true},
+        {"CR alone, short lines", "##########\r#1  1    #\r", true},
+        {"an unknown printable code beside a stone", "#x 1\r", true},
+        {"empty", "", false},
+        {"walls only", "##########\r#        #\r", false},
+        {"LF alone: one row of walls", "##########\n#  1 1   #\n", false},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR1", 17), false},
+        {"a control byte in the grid", "#1\x01 1\r", false},
+        {"bytes past the grid do not count", canonicalBytes(DefaultLevel) + "\x01\xff", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(holdsLevel(c.bytes), c.level) << c.what;
+    }
+}

@@ -117,3 +117,48 @@ TEST_F(View, TheEditorPaintsWithThePaletteAndLeavesANewLevel) {
     EXPECT_EQ(left.undoCount, 0);
     EXPECT_EQ(left.pushes, 0);
 }
+
+TEST_F(View, EditorAndBackWithoutPaintingKeepsTheLevelAsItWas) {
+    game.startLevel(onePairAndAThree);
+    walkTo(7);
+    game.pressKey(vk::Space);
+    const PageView& pushed = game.pressKey(vk::Right);
+    const TLevel board = cellsOf(pushed.picture);
+    game.toggleEditor();
+    game.paintAt(PaletteLeft + 1, 3 * PalettePitch + 1); // a palette choice paints nothing
+    const PageView& back = game.toggleEditor();
+    EXPECT_EQ(back.editorMode, 0);
+    EXPECT_EQ(cellsOf(back.picture), board);
+    EXPECT_EQ(back.pushes, 1);
+    EXPECT_EQ(back.undoCount, 1);
+    EXPECT_EQ(back.paletteIndex, 3);
+    // The start layout is still the level's: restart goes back to it.
+    EXPECT_EQ(cellsOf(game.restart().picture), onePairAndAThree);
+}
+
+TEST_F(View, FilesWithoutALevelAreRefusedAndTheGameGoesOn) {
+    game.startLevel(onePairAndAThree);
+    for (const std::string& bytes : {std::string(), std::string("\x89PNG\r\n\x1a\n", 8)}) {
+        const PageView& refused = game.openLevelBytes(bytes);
+        EXPECT_EQ(refused.done, 0);
+        EXPECT_EQ(refused.message, static_cast<int>(MessageId::notALevel));
+        EXPECT_EQ(cellsOf(refused.picture), onePairAndAThree);
+    }
+    EXPECT_EQ(game.openLevelBytes("1 1\r##########\r").done, 1);
+}
+
+TEST_F(View, ASavedSessionIsTakenBackAndAStrangersIsNot) {
+    game.startLevel(onePairAndAThree);
+    walkTo(7);
+    game.pressKey(vk::Space);
+    game.pressKey(vk::Right);
+    const std::string saved = game.saveSession();
+    WebGame other;
+    EXPECT_EQ(other.restoreSession("no session").done, 0);
+    const PageView& restored = other.restoreSession(saved);
+    EXPECT_EQ(restored.done, 1);
+    EXPECT_EQ(cellsOf(restored.picture), cellsOf(game.view().picture));
+    EXPECT_EQ(restored.undoCount, 1);
+    other.toggleEditor();
+    EXPECT_TRUE(other.saveSession().empty());
+}

@@ -138,3 +138,77 @@ TEST_F(Session, TheCursorFollowsATapButNotWithAStonePickedUp) {
     EXPECT_EQ(session.state().CursorCol, 2);
     EXPECT_EQ(session.state().CursorRow, 11);
 }
+
+TEST_F(Session, ASavedSessionComesBackWithItsHistory) {
+    start(twoPairs);
+    walkTo(5);
+    pressAll({vk::Space, vk::Right, vk::Right, vk::Space, vk::Up});
+    session.restart(host);
+    pressAll({vk::Down, vk::Space, vk::Right});
+    PlaySession restored;
+    ASSERT_TRUE(restored.restore(session.save()));
+    EXPECT_EQ(restored.state().Board, session.state().Board);
+    EXPECT_EQ(restored.state().StartBoard, session.state().StartBoard);
+    EXPECT_EQ(restored.state().CursorCol, session.state().CursorCol);
+    EXPECT_EQ(restored.state().CursorRow, session.state().CursorRow);
+    EXPECT_EQ(restored.state().Selected, session.state().Selected);
+    EXPECT_EQ(restored.pushes(), session.pushes());
+    EXPECT_EQ(restored.undoCount(), session.undoCount());
+    // Step for step back to the start, as the original would.
+    while (session.undo(host)) {
+        ASSERT_TRUE(restored.undo(host));
+        EXPECT_EQ(restored.state().Board, session.state().Board);
+        EXPECT_EQ(restored.state().CursorCol, session.state().CursorCol);
+        EXPECT_EQ(restored.pushes(), session.pushes());
+    }
+    EXPECT_FALSE(restored.undo(host));
+    EXPECT_EQ(restored.state().CursorRow, StartRow);
+}
+
+TEST_F(Session, ASessionBeyondTheLimitComesBackAsFarAsItRemembers) {
+    start(twoPairs);
+    walkTo(5);
+    press(vk::Space);
+    for (std::size_t i = 0; i < PlaySession::MaxUndo + 3; ++i) {
+        press(i % 2 == 0 ? vk::Right : vk::Left);
+    }
+    PlaySession restored;
+    ASSERT_TRUE(restored.restore(session.save()));
+    EXPECT_EQ(restored.undoCount(), PlaySession::MaxUndo);
+    while (restored.undo(host)) {
+    }
+    EXPECT_EQ(restored.pushes(), 3);
+    EXPECT_TRUE(restored.state().Selected);
+}
+
+TEST_F(Session, BytesThatNoSessionWroteAreRefused) {
+    start(twoPairs);
+    walkTo(5);
+    pressAll({vk::Space, vk::Right, vk::Right});
+    const std::string saved = session.save();
+    // Where the second step's cursor is written: its column.
+    const std::size_t lastStepColumn = saved.size() - 3 - 5 + 2;
+    std::string wrongCursor = saved;
+    wrongCursor[lastStepColumn] = 3; // the stone is not there: the key pushes nothing
+    std::string outside = saved;
+    outside[lastStepColumn] = 11;
+    std::string longer = saved + '\0';
+    const std::string cases[] = {
+        "",
+        "TS",
+        std::string(saved.size(), '\0'),
+        saved.substr(0, saved.size() - 1),
+        longer,
+        wrongCursor,
+        outside,
+        "XS" + saved.substr(2),
+    };
+    PlaySession other;
+    other.startLevel(host, onePair);
+    for (const std::string& bytes : cases) {
+        EXPECT_FALSE(other.restore(bytes)) << bytes.size();
+        EXPECT_EQ(other.state().Board, onePair);
+        EXPECT_EQ(other.undoCount(), 0U);
+    }
+    EXPECT_TRUE(other.restore(saved));
+}

@@ -36,6 +36,10 @@ void writeAll(const fs::path& out) {
     tumblo::writeJpeg(assets::tileSheet(), out / tumblo::TileSheetFile, JpegQuality);
     tumblo::writeJpeg(assets::tileSheet(2 * assets::CellSize), out / tumblo::DoubleTileSheetFile,
                       JpegQuality);
+    for (const int size : tumblo::BrowserTileSizes) {
+        tumblo::writeJpeg(assets::tileSheet(size), out / tumblo::browserTileSheetFile(size),
+                          JpegQuality);
+    }
     tumblo::writeJpeg(assets::aboutPicture(), out / tumblo::AboutPictureFile, JpegQuality);
     tumblo::writeJpeg(assets::aboutPicture(2), out / tumblo::DoubleAboutPictureFile, JpegQuality);
 
@@ -44,8 +48,7 @@ void writeAll(const fs::path& out) {
     }
 
     for (const int size : tumblo::IconSizes) {
-        writePng(assets::programIcon(size),
-                 out / "icons" / ("tumblo-" + std::to_string(size) + ".png"));
+        writePng(assets::programIcon(size), out / tumblo::iconFile(size));
     }
 
     writePng(assets::globeGlyph(), out / tumblo::GlobeGlyphFile);

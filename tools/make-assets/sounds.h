@@ -7,7 +7,7 @@
 namespace assets {
 
 // Mono sample buffers in [-1, 1] at SampleRate.
-std::vector<double> moveSound();  // soft click when a stone is pushed
+std::vector<double> moveSound();  // soft click at every arrow key
 std::vector<double> solveSound(); // chime when stones dissolve
 std::vector<double> winSound();   // fanfare when a level is cleared
 

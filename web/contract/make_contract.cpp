@@ -1,9 +1,9 @@
 // Writes the page's contract with the core, js/contract.js: every value the
 // page shares with the game (the grid and the editor's geometry, cell codes,
-// keys, effects and their sounds, messages, texts, file limits, the
-// built-in level's par, and where the page finds each field of the views it
-// reads from the modules' memory), taken from the game's own definitions,
-// so that the page holds no copy of them.
+// keys, effects and their sounds, message identities, the About box's texts,
+// the files and their limits, the built-in level's par, and where the page
+// finds each field of what it reads from the modules' memory), taken from
+// the game's own definitions, so that the page holds no copy of them.
 //   make-contract              the module, on standard output
 //   make-contract --site-files the files of the game the site ships, a line
 //                              each: what it is, then its name
@@ -15,13 +15,13 @@
 #include "game/level.h"
 #include "game/level_file.h"
 #include "game/moves.h"
-#include "game/texts.h"
 #include "web/hint/hint_answer.h"
 #include "web/host/page_view.h"
 
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -68,13 +68,18 @@ class Section {
     }
 };
 
-std::string textList(const auto& texts) {
-    std::string out = "Object.freeze([";
-    for (const auto& text : texts) {
-        out += quoted(text) + ", ";
+// The tile sheets by their tiles' size, smallest first.
+std::map<int, std::string> tileSheets() {
+    std::map<int, std::string> sheets{{CellSize, TileSheetFile},
+                                      {2 * CellSize, DoubleTileSheetFile}};
+    for (const int size : BrowserTileSizes) {
+        sheets.emplace(size, browserTileSheetFile(size));
     }
-    return out + "])";
+    return sheets;
 }
+
+// The program's icon in the size a browser tab shows.
+constexpr int FaviconSize = 32;
 
 void writeModule() {
     std::printf("// The page's contract with the game core, made by make-contract from the\n"
@@ -119,12 +124,12 @@ void writeModule() {
         cells.raw("tileOf", tiles + "])");
     }
     {
+        // By name, with the browser's code of each key: a key event's
+        // keyCode is the same virtual-key code as the game's.
         Section keys("Key");
-        keys.number("space", vk::Space);
-        keys.number("left", vk::Left);
-        keys.number("up", vk::Up);
-        keys.number("right", vk::Right);
-        keys.number("down", vk::Down);
+        for (const NamedKey& key : GameKeys) {
+            keys.number(std::string(key.name).c_str(), key.code);
+        }
     }
     {
         Section effects("Effect");
@@ -145,19 +150,11 @@ void writeModule() {
         messages.number("won", static_cast<int>(MessageId::won));
         messages.number("openFailed", static_cast<int>(MessageId::openFailed));
         messages.number("saveFailed", static_cast<int>(MessageId::saveFailed));
+        messages.number("notALevel", static_cast<int>(MessageId::notALevel));
     }
     {
+        // The About box's: the page words everything else its own way.
         Section texts("Texts");
-        texts.text("windowTitle", WindowTitle);
-        texts.text("appTitle", AppTitle);
-        texts.text("win", WinText);
-        texts.text("winCaption", WinCaption);
-        texts.text("errorCaption", ErrorCaption);
-        texts.text("openFailed", OpenFailedText);
-        texts.text("fileMissing", FileMissingText);
-        texts.raw("helpLines", textList(HelpLines));
-        texts.text("aboutCaption", AboutCaption);
-        texts.text("productName", ProductNameText);
         texts.text("copyright", CopyrightText);
         texts.text("comments", CommentsText);
         texts.text("maker", MakerText);
@@ -168,12 +165,26 @@ void writeModule() {
     }
     {
         Section files("Files");
+        // The sheet the desktop draws from.
         files.text("tileSheet", TileSheetFile);
-        files.text("doubleTileSheet", DoubleTileSheetFile);
+        std::string sheets = "Object.freeze([";
+        for (const auto& [size, file] : tileSheets()) {
+            sheets += "Object.freeze({ size: " + std::to_string(size) + ", file: " + quoted(file) +
+                      " }), ";
+        }
+        // Every tile sheet, smallest first.
+        files.raw("tileSheets", sheets + "])");
+        files.text("icon", iconFile(FaviconSize));
         files.text("aboutPicture", AboutPictureFile);
         files.text("doubleAboutPicture", DoubleAboutPictureFile);
         files.number("levelLimit", MaxLevelFileSize);
         files.number("levelSize", CanonicalFileSize);
+    }
+    {
+        Section session("Session");
+        session.number("maxBytes", PlaySession::MaxSavedSize);
+        session.number("size", offsetof(SavedSession, size));
+        session.number("bytes", offsetof(SavedSession, bytes));
     }
     {
         Section builtin("Builtin");
@@ -232,7 +243,10 @@ void writeModule() {
 // A line a file: what it is (as the page's Files names it, or the effect's
 // alias for a sound), then its name.
 void writeSiteFiles() {
-    std::printf("tileSheet %s\ndoubleTileSheet %s\n", TileSheetFile, DoubleTileSheetFile);
+    for (const auto& [size, file] : tileSheets()) {
+        std::printf("tileSheet-%d %s\n", size, file.c_str());
+    }
+    std::printf("icon %s\n", iconFile(FaviconSize).c_str());
     std::printf("aboutPicture %s\ndoubleAboutPicture %s\n", AboutPictureFile,
                 DoubleAboutPictureFile);
     for (const EffectAsset& asset : EffectAssets) {

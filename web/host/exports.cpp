@@ -7,8 +7,10 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 using tumblo::PageView;
@@ -21,12 +23,20 @@ WebGame& game() {
     return theGame;
 }
 
-// Room for the bytes of a level file chosen by the player: the game's limit
-// and one more, so that a larger file shows as larger.
-char fileBytes[tumblo::MaxLevelFileSize + 1];
+// Room for what the page hands over: the bytes of a level file chosen by
+// the player (the game's limit and one more, so that a larger file shows as
+// larger), or a saved session.
+char inputBytes[std::max(tumblo::MaxLevelFileSize + 1, tumblo::PlaySession::MaxSavedSize)];
+
+tumblo::SavedSession saved;
 
 // The 144 bytes of the board being edited, as a level file.
 std::array<char, tumblo::CanonicalFileSize> savedBytes;
+
+std::string_view input(int size) {
+    const auto length = static_cast<std::size_t>(std::max(size, 0));
+    return {inputBytes, std::min(length, sizeof inputBytes)};
+}
 
 } // namespace
 
@@ -47,12 +57,12 @@ EMSCRIPTEN_KEEPALIVE const PageView* tumblo_undo() {
 EMSCRIPTEN_KEEPALIVE const PageView* tumblo_start_builtin() {
     return &game().startLevel(tumblo::DefaultLevel);
 }
-EMSCRIPTEN_KEEPALIVE char* tumblo_file_buffer() {
-    return fileBytes;
+EMSCRIPTEN_KEEPALIVE char* tumblo_input_buffer() {
+    return inputBytes;
 }
-// Opens the first `size` bytes of the file buffer as a level file.
+// Opens the first `size` bytes of the input buffer as a level file.
 EMSCRIPTEN_KEEPALIVE const PageView* tumblo_open_bytes(int size) {
-    return &game().openLevelBytes(std::string_view(fileBytes, static_cast<std::size_t>(size)));
+    return &game().openLevelBytes(input(size));
 }
 EMSCRIPTEN_KEEPALIVE const PageView* tumblo_move_cursor(int col, int row) {
     return &game().moveCursor(col, row);
@@ -65,6 +75,16 @@ EMSCRIPTEN_KEEPALIVE const PageView* tumblo_paint_at(int x, int y) {
 }
 EMSCRIPTEN_KEEPALIVE const PageView* tumblo_blink() {
     return &game().blink();
+}
+EMSCRIPTEN_KEEPALIVE const tumblo::SavedSession* tumblo_save_session() {
+    const std::string bytes = game().saveSession();
+    saved.size = static_cast<std::int32_t>(bytes.size());
+    std::memcpy(saved.bytes, bytes.data(), bytes.size());
+    return &saved;
+}
+// Takes the first `size` bytes of the input buffer as a saved session.
+EMSCRIPTEN_KEEPALIVE const PageView* tumblo_restore_session(int size) {
+    return &game().restoreSession(input(size));
 }
 EMSCRIPTEN_KEEPALIVE const char* tumblo_level_file_bytes() {
     savedBytes = tumblo::levelFileBytes(game().session().state().Board);

@@ -2,12 +2,11 @@
 
 #include "game/key_steps.h"
 #include "game/level.h"
+#include "game/play_session.h"
 
 #include <cstdint>
 
 namespace tumblo {
-
-inline constexpr int CellCount = Rows * Columns;
 
 // One stage of a key (see keySteps), as the page reads it.
 struct ViewStep {
@@ -54,6 +53,12 @@ struct PageView {
     std::int32_t effects[MaxViewEffects] = {}; // Effect values, in the order started
     std::int32_t stepCount = 0;
     ViewStep steps[MaxViewSteps];
+};
+
+// A session as PlaySession::save wrote it, for the page to keep.
+struct SavedSession {
+    std::int32_t size = 0;
+    char bytes[PlaySession::MaxSavedSize] = {};
 };
 
 } // namespace tumblo

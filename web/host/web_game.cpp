@@ -3,8 +3,11 @@
 #include "editor/editor.h"
 #include "game/key_steps.h"
 
+#include "game/level_file.h"
+
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace tumblo {
 
@@ -99,6 +102,10 @@ const PageView& WebGame::startLevel(const TLevel& level) {
 
 const PageView& WebGame::openLevelBytes(std::string_view bytes) {
     begin();
+    if (bytes.size() <= MaxLevelFileSize && !holdsLevel(bytes)) {
+        host_.showMessage({MessageId::notALevel, {}, {}, MessageIcon::error});
+        return finish(false);
+    }
     return finish(session_.openLevelBytes(host_, bytes));
 }
 
@@ -110,10 +117,21 @@ const PageView& WebGame::moveCursor(int col, int row) {
 
 const PageView& WebGame::toggleEditor() {
     begin();
-    tumblo::toggleEditor(session_.state(), host_);
-    // Leaving makes the painting the start layout; entering starts from the
-    // board as it is. Either way there is nothing to take back.
-    session_.startHere();
+    if (!session_.state().EditorMode) {
+        beforeEditor_ = session_;
+        tumblo::toggleEditor(session_.state(), host_);
+    } else if (beforeEditor_ && beforeEditor_->state().Board == session_.state().Board) {
+        // Nothing painted: back to the level as it was.
+        const std::int32_t palette = session_.state().PaletteIndex;
+        session_ = *std::exchange(beforeEditor_, std::nullopt);
+        session_.state().PaletteIndex = palette;
+        host_.redraw(session_.state().Board);
+    } else {
+        // The painting becomes the start layout of a level of its own.
+        tumblo::toggleEditor(session_.state(), host_);
+        session_.startHere();
+        beforeEditor_.reset();
+    }
     return finish(true);
 }
 
@@ -121,6 +139,20 @@ const PageView& WebGame::paintAt(int x, int y) {
     begin();
     tumblo::paintAt(session_.state(), host_, x, y);
     return finish(true);
+}
+
+std::string WebGame::saveSession() const {
+    return session_.state().EditorMode ? std::string() : session_.save();
+}
+
+const PageView& WebGame::restoreSession(std::string_view bytes) {
+    begin();
+    const bool restored = session_.restore(bytes);
+    if (restored) {
+        beforeEditor_.reset();
+        host_.redraw(session_.state().Board);
+    }
+    return finish(restored);
 }
 
 const PageView& WebGame::blink() {

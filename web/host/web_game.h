@@ -5,6 +5,8 @@
 #include "web/host/picture_host.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace tumblo {
@@ -17,14 +19,23 @@ class WebGame {
     const PageView& restart();
     const PageView& undo();
     const PageView& startLevel(const TLevel& level);
+    // The bytes of a level file as the game reads them; a file too large
+    // for the game gets its message, and one that holds no level at all
+    // (no coloured stone, or bytes no level file has) is refused.
     const PageView& openLevelBytes(std::string_view bytes);
     const PageView& moveCursor(int col, int row);
+    // Editor mode on or off. Leaving it without a change keeps the level as
+    // it was, history and all; after painting, the board is a new level.
     const PageView& toggleEditor();
     const PageView& paintAt(int x, int y);
     // A tick of the blink timer: the board drawn again.
     const PageView& blink();
     // The view as it stands, without a call.
     const PageView& view() { return view_; }
+    // The session as PlaySession::save writes it (empty in editor mode, where
+    // there is no game to keep), and one such read back.
+    std::string saveSession() const;
+    const PageView& restoreSession(std::string_view bytes);
 
     const PlaySession& session() const { return session_; }
 
@@ -34,6 +45,8 @@ class WebGame {
     const PageView& finish(bool done, const KeyReport* report = nullptr);
 
     PlaySession session_;
+    // The session as it was when the editor was entered.
+    std::optional<PlaySession> beforeEditor_;
     PictureHost host_;
     PageView view_;
     TLevel before_;

@@ -2,11 +2,13 @@
 """The browser edition in headless Chromium, played with real key, mouse and
 touch events over the DevTools protocol.
 
-    browser_test.py SITE BIN
+    browser_test.py SITE BIN [AXE] [Class.test ...]
 
 SITE is the built site (build/web/site), BIN the release build's programs
 (tumblo-level, which finds the key sequences that solve levels, and
 web-reference-picture, which composes the desktop's picture of a board).
+AXE is axe-core's axe.min.js for the accessibility audit (web/tests
+installs it with npm); without it that test is skipped.
 """
 import os
 import subprocess
@@ -17,45 +19,38 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, serve, wait_until  # noqa: E402
 
-SITE = BIN = URL = None
+SITE = BIN = URL = AXE = None
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 LEVELS = os.path.join(ROOT, "assets", "levels")
+FIRST = "1-anfaenger/001-erste-schritte.rlv"
 
-KEYS = {  # name: (key, code, the name of its code in the contract, text)
-    "SPACE": (" ", "Space", "space", " "),
-    "LEFT": ("ArrowLeft", "ArrowLeft", "left", None),
-    "UP": ("ArrowUp", "ArrowUp", "up", None),
-    "RIGHT": ("ArrowRight", "ArrowRight", "right", None),
-    "DOWN": ("ArrowDown", "ArrowDown", "down", None),
-}
+
+def tumblo_level(*args):
+    return subprocess.run([os.path.join(BIN, "tumblo-level"), *args],
+                          capture_output=True, text=True, check=True).stdout.splitlines()
 
 
 def solution_keys(level):
     """The key names that solve `level` (a pack file, or --builtin)."""
-    out = subprocess.run([os.path.join(BIN, "tumblo-level"), "solve", level],
-                         capture_output=True, text=True, check=True).stdout.splitlines()
+    out = tumblo_level("solve", level)
     return out[out.index("keys") + 1].split()
 
 
-def first_pushes(level):
-    out = subprocess.run([os.path.join(BIN, "tumblo-level"), "solve", level],
-                         capture_output=True, text=True, check=True).stdout.splitlines()
-    return int(out[0].split()[1])
+def par_of(level):
+    return int(tumblo_level("solve", level)[0].split()[1])
 
 
 def shown_board(level_file):
     """The board that opening the file gives in the game, a line |ROW| a row."""
-    out = subprocess.run([os.path.join(BIN, "tumblo-level"), "show", level_file],
-                         capture_output=True, text=True, check=True).stdout.splitlines()
-    return out
+    return tumblo_level("show", level_file)
 
 
 def desktop_picture(sheet, *args):
     """The desktop's picture as (width, pixels): RGB bytes, 513 x 432."""
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "picture.ppm")
-        subprocess.run([os.path.join(BIN, "web-reference-picture"),
-                        os.path.join(SITE, sheet), path, *map(str, args)],
+        subprocess.run([os.path.join(BIN, "web-reference-picture"), os.path.join(SITE, sheet), path,
+                        *map(str, args)],
                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), check=True,
                        stderr=subprocess.DEVNULL)
         with open(path, "rb") as ppm:
@@ -63,6 +58,10 @@ def desktop_picture(sheet, *args):
         width, height = map(int, size.split())
         assert magic == b"P6" and depth == b"255" and len(pixels) == width * height * 3
         return width, pixels
+
+
+def rows_of(board):
+    return [bytes(board[r * 10:(r + 1) * 10]).decode("latin-1") for r in range(12)]
 
 
 class Page(unittest.TestCase):
@@ -75,27 +74,36 @@ class Page(unittest.TestCase):
     def tearDown(self):
         self.browser.close()
 
-    def desktop(self):
-        self.browser.call("Emulation.setDeviceMetricsOverride", width=1280, height=800,
-                          deviceScaleFactor=1, mobile=False)
+    def desktop(self, width=1280, height=800, ratio=1):
+        self.browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                          deviceScaleFactor=ratio, mobile=False)
 
     def load(self):
         self.browser.open(URL)
+
+    def start(self, motion="off"):
+        """A first visit, its help closed, with motion as asked."""
+        self.load()
+        self.js("tumblo.dialogs.close()")
+        self.js(f"tumblo.settings.set('motion', '{motion}')")
 
     def js(self, expression):
         return self.browser.evaluate(expression)
 
     def contract(self, expression):
-        """A value of the page's contract with the core: `Texts.win`, say."""
+        """A value of the page's contract with the core: `Grid.cellSize`, say."""
         return self.js(f"import('./js/contract.js').then(c => {{ with (c) return {expression}; }})")
 
-    def key_code(self, name):
-        return self.contract(f"Key.{KEYS[name][2]}")
+    def t(self, key, *args):
+        """The page's text `key` in the language in use."""
+        arguments = ", ".join(repr(a).lower() if isinstance(a, bool) else repr(a) for a in args)
+        return self.js(f"import('./js/texts.js').then(m => m.t({key!r}{', ' if args else ''}{arguments}))")
 
     def press(self, *names):
-        for name in names:
-            key, code, _, text = KEYS[name]
-            self.browser.key(key, code, self.key_code(name), text=text)
+        self.browser.press(*names)
+
+    def settle(self):
+        self.browser.wait_for("!tumblo.motion.running")
 
     def board(self):
         return bytes(self.js("Array.from(tumblo.core.view.picture)"))
@@ -109,11 +117,21 @@ class Page(unittest.TestCase):
                      data: Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data) }; })()""")
 
     def visible(self, element_id):
-        return self.js(f"!document.getElementById('{element_id}').hidden")
+        return self.js(f"document.getElementById('{element_id}').checkVisibility()")
+
+    def dialog(self):
+        return self.js("tumblo.dialogs.open && tumblo.dialogs.open.id")
 
     def open_pack_level(self, file):
-        self.js(f"tumblo.playLevel(tumblo.pack.levels.find(l => l.file === '{file}')).then(() => 1)")
+        self.browser.wait_for("tumblo.pack.levels.length > 0")
+        self.js(f"tumblo.openLevel(tumblo.pack.levels.find(l => l.file === '{file}'))")
         self.browser.wait_for(f"tumblo.level.file === '{file}'")
+
+    def open_rows(self, rows):
+        """A level of 12 row texts, through the core's reader, as a level of the player's."""
+        text = "\r".join(rows)
+        self.js(f"tumblo.enterLevel({{name: 'x', par: null}}, () => "
+                f"tumblo.core.openBytes(new TextEncoder().encode({text!r})))")
 
     def canvas_point(self, x, y):
         """The page point of point (x, y) of the drawing area."""
@@ -133,29 +151,42 @@ class Page(unittest.TestCase):
         return self.canvas_point((col - 1) * size + (size // 2 if dx is None else dx),
                                  (row - 1) * size + (size // 2 if dy is None else dy))
 
+    def click_button(self, element_id):
+        x, y = self.js(f"""(() => {{ const r = document.getElementById('{element_id}').getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2]; }})()""")
+        self.browser.click(x, y)
+
+    def choose_file(self, content, suffix=".rlv"):
+        with tempfile.NamedTemporaryFile(suffix=suffix, delete=False) as level:
+            level.write(content)
+        self.addCleanup(os.unlink, level.name)
+        node = self.browser.call("DOM.getDocument")["root"]["nodeId"]
+        input_node = self.browser.call("DOM.querySelector", nodeId=node, selector="#file-input")["nodeId"]
+        self.browser.call("DOM.setFileInputFiles", nodeId=input_node, files=[level.name])
+        return level.name
+
 
 class Play(Page):
     def test_builtin_level_solved_by_keys_offers_the_next_level(self):
         keys = solution_keys("--builtin")
-        self.load()
+        self.start(motion="on")
+        self.js("tumblo.playBuiltin()")
         self.press(*keys)
-        self.browser.wait_for("!document.getElementById('win-panel').hidden")
-        self.assertEqual(self.js("document.getElementById('win-text').textContent"),
-                         self.contract("Texts.win"))
+        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'")
         par = self.contract("Builtin.par")
-        self.assertIn(f"{par} Schübe (Par {par})", self.js("document.getElementById('win-score').textContent"))
-        # While the message is up the board shows no stone.
+        self.assertEqual(self.js("document.getElementById('win-score').textContent"), self.t("wonScore", par, par))
+        # While the dialog is up the board shows no stone.
         self.assertEqual(self.contract("tumblo.core.view.messagePicture"
                                        ".filter(c => c !== CellCode.blank && c !== CellCode.wall).length"), 0)
         self.assertTrue(self.visible("next-button"))
         self.browser.key("Enter", "Enter", 13, text="\r")
         self.browser.wait_for("tumblo.level.number === 1")
-        self.assertTrue(self.js("document.getElementById('win-panel').hidden"))
+        self.assertIsNone(self.dialog())
         self.assertEqual(self.js("document.getElementById('level-title').textContent"),
-                         "1. Erste Schritte")
+                         self.t("levelTitle", "001", "Erste Schritte"))
 
     def test_an_arrow_key_costs_one_call_into_the_core(self):
-        self.load()
+        self.start()
         # The module binds an export at its first call, replacing what stood
         # in its place: count from the second key on.
         self.press("UP")
@@ -169,28 +200,28 @@ class Play(Page):
         self.assertEqual(self.view("cursorCol", "cursorRow"), [6, 6])
 
     def test_undo_back_to_the_start_restores_the_first_picture(self):
-        self.load()
+        self.start(motion="on")
+        self.js("tumblo.playBuiltin()")
         first = self.canvas()
         start = self.board()
-        keys = solution_keys("--builtin")[:30]
-        self.press(*keys)
+        self.press(*solution_keys("--builtin")[:30])
+        self.settle()
         self.assertNotEqual(self.board(), start)
         pushes = self.view("pushes")[0]
         self.assertGreater(pushes, 0)
-        # Backspace, Ctrl+Z and the button each take one key back.
+        # Backspace, Ctrl+Z and the button each take one step back.
         self.browser.key("Backspace", "Backspace", 8)
         self.browser.key("z", "KeyZ", 90, modifiers=2)
         self.assertEqual(self.view("pushes")[0], pushes - 2)
         while not self.js("document.getElementById('undo-button').disabled"):
-            x, y = self.js("""(() => { const r = document.getElementById('undo-button').getBoundingClientRect();
-                return [r.left + r.width / 2, r.top + r.height / 2]; })()""")
-            self.browser.click(x, y)
+            self.click_button("undo-button")
         self.assertEqual(self.board(), start)
         self.assertEqual(self.view("cursorCol", "cursorRow", "selected", "pushes"), [5, 6, False, 0])
         self.assertEqual(self.canvas(), first)
 
     def test_f4_restarts_and_can_be_taken_back(self):
-        self.load()
+        self.start()
+        self.js("tumblo.playBuiltin()")
         self.press(*solution_keys("--builtin")[:8])
         played = self.board()
         self.browser.key("F4", "F4", 115)
@@ -199,83 +230,333 @@ class Play(Page):
         self.browser.key("Backspace", "Backspace", 8)
         self.assertEqual(self.board(), played)
 
+    def test_taps_take_push_and_put_down(self):
+        self.browser.phone()
+        self.start()
+        self.open_rows(["##########"] + ["#        #"] * 9 + ["#  1 2   #", "##########"])
+        # A tap takes the "1"; a tap on the "2" puts it down and takes the "2".
+        self.browser.touch([self.cell_point(4, 11)])
+        self.assertEqual(self.view("cursorCol", "selected"), [4, True])
+        self.browser.touch([self.cell_point(6, 11)])
+        self.assertEqual(self.view("cursorCol", "selected", "pushes"), [6, True, 0])
+        # A tap two cells away puts it down without pushing.
+        self.browser.touch([self.cell_point(8, 11)])
+        self.assertEqual(self.view("cursorCol", "selected", "pushes"), [8, False, 0])
+        # A tap right beside a taken stone pushes it there.
+        self.browser.touch([self.cell_point(6, 11)])
+        self.browser.touch([self.cell_point(7, 11)])
+        self.assertEqual(self.view("cursorCol", "pushes"), [7, 1])
+        self.assertEqual(rows_of(self.board())[10], "#  1  2  #")
 
-class Progress(Page):
-    def solve_pack_level(self, file):
-        self.open_pack_level(file)
-        self.press(*solution_keys(os.path.join(LEVELS, file)))
-        self.browser.wait_for("!document.getElementById('win-panel').hidden")
-        self.browser.key("Escape", "Escape", 27)
+    def test_any_key_settles_a_stone_painted_in_the_air(self):
+        self.start()
+        self.js("tumblo.playBuiltin()")
+        self.click_button("editor-button")
+        self.browser.click(*self.palette_point(2))  # stone "1"
+        self.browser.click(*self.cell_point(4, 2))
+        self.click_button("editor-done-button")
+        self.assertEqual(rows_of(self.board())[1][3], "1")
+        self.browser.key("a", "KeyA", 65, text="a")
+        self.assertEqual(rows_of(self.board())[1][3], " ")
+        self.assertEqual(rows_of(self.board())[10][3], "1")
 
-    def test_progress_survives_a_reload(self):
+
+class Motion(Page):
+    # The left "1" pushed right drops beside the other; the "2" above it then
+    # falls onto the lower "2": a chain of two rounds.
+    CHAIN = ["##########", "#        #", "#        #", "#        #", "#        #", "#  1     #",
+             "#  # 2   #", "#    1   #", "#  3#2   #", "#  # #   #", "#        #", "##########"]
+
+    def push_the_chain(self):
+        self.open_rows(self.CHAIN)
+        self.js("tumblo.core.moveCursor(4, 6); tumblo.draw()")
+        self.press("SPACE", "RIGHT")
+
+    def test_stages_play_in_order_and_end_on_the_picture_at_rest(self):
+        self.start(motion="on")
+        self.push_the_chain()
+        self.assertTrue(self.js("tumblo.motion.running"))
+        self.settle()
+        kinds = self.contract("[StepKind.slide, StepKind.fall, StepKind.dissolve, StepKind.fall, StepKind.dissolve]")
+        self.assertEqual(self.js("tumblo.motion.played"), kinds)
+        self.assertEqual(self.js("document.getElementById('toast').textContent"), self.t("chain", 2))
+        moved = self.canvas()
+        # The same key without motion leaves the same picture.
+        self.js("tumblo.settings.set('motion', 'off')")
+        self.push_the_chain()
+        self.assertFalse(self.js("tumblo.motion.running"))
+        self.assertEqual(self.canvas(), moved)
+
+    def test_a_key_during_the_motion_ends_it_and_is_handled_once(self):
+        self.start(motion="on")
+        self.push_the_chain()
+        self.assertTrue(self.js("tumblo.motion.running"))
+        before = self.view("cursorCol", "cursorRow", "pushes")
+        self.press("UP")
+        self.assertFalse(self.js("tumblo.motion.running"))
+        self.assertEqual(self.view("cursorCol", "cursorRow", "pushes"), [before[0], before[1] - 1, before[2]])
+
+    def test_reduced_motion_shows_the_key_at_once(self):
+        self.browser.call("Emulation.setEmulatedMedia",
+                          features=[{"name": "prefers-reduced-motion", "value": "reduce"}])
+        self.start(motion="system")
+        self.push_the_chain()
+        self.assertFalse(self.js("tumblo.motion.running"))
+        self.assertEqual(self.js("tumblo.motion.played"), [])
+
+
+class Fit(Page):
+    def layout(self):
+        return self.js("""(() => { const b = document.getElementById('board').getBoundingClientRect();
+            return { width: b.width, height: b.height, left: b.left, top: b.top, right: b.right, bottom: b.bottom,
+                     cell: tumblo.view.cssCell, device: tumblo.view.deviceCell,
+                     sheet: tumblo.view.sheet && tumblo.view.sheet.height,
+                     scroll: document.scrollingElement.scrollHeight, innerWidth, innerHeight,
+                     controls: ['undo-button', 'restart-button', 'hint-button', 'levels-button',
+                       'editor-button', 'help-button', 'settings-button'].every((id) => {
+                         const r = document.getElementById(id).getBoundingClientRect();
+                         return r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth
+                           && r.width >= 44 && r.height >= 44; }) }; })()""")
+
+    def check(self, fits):
+        self.browser.wait_for("tumblo.view.sheet !== null")
+        fit = self.layout()
+        self.assertLessEqual(fit["scroll"], fit["innerHeight"])
+        self.assertTrue(fit["controls"], fit)
+        self.assertGreaterEqual(fit["left"], 0)
+        self.assertLessEqual(fit["bottom"], fit["innerHeight"])
+        # Whole screen pixels per cell, and tiles only ever made smaller.
+        self.assertEqual(fit["device"], round(fit["device"]))
+        self.assertGreaterEqual(fit["sheet"], fit["device"])
+        fits(fit)
+
+    def test_the_board_fills_a_large_screen_at_both_pixel_ratios(self):
+        for ratio in (1, 2):
+            self.desktop(1920, 1080, ratio)
+            self.start()
+            self.check(lambda fit: self.assertGreaterEqual(fit["height"], 0.7 * fit["innerHeight"]))
+
+    def test_a_phone_upright_gives_the_board_its_width(self):
+        self.browser.phone(360, 640)
+        self.start()
+        self.check(lambda fit: self.assertGreaterEqual(fit["width"], 0.95 * fit["innerWidth"]))
+
+    def test_a_phone_on_its_side_plays_without_scrolling(self):
+        self.browser.phone(640, 360)
+        self.start()
+        self.check(lambda fit: self.assertGreaterEqual(fit["cell"], 24))
+
+
+class Visits(Page):
+    def test_a_first_visit_starts_on_the_first_level_with_the_help(self):
         self.load()
-        self.solve_pack_level("1-anfaenger/001-erste-schritte.rlv")
-        self.solve_pack_level("1-anfaenger/003-unterm-dach.rlv")
+        self.assertEqual(self.dialog(), "help-dialog")
+        self.assertEqual(self.js("tumblo.level.file"), FIRST)
+        rows = rows_of(self.board())
+        self.assertEqual([f"|{row}|" for row in rows], shown_board(os.path.join(LEVELS, FIRST))[:12])
+        # The help button opens it again.
+        self.browser.key("Escape", "Escape", 27)
+        self.assertIsNone(self.dialog())
+        self.click_button("help-button")
+        self.assertEqual(self.dialog(), "help-dialog")
+
+    def test_a_return_comes_back_to_the_position_with_its_undo_history(self):
+        file = "1-anfaenger/008-kettenreaktion.rlv"
+        self.start()
+        self.open_pack_level(file)
+        self.press(*solution_keys(os.path.join(LEVELS, file))[:-2])
+        position = self.view("picture", "cursorCol", "cursorRow", "selected", "pushes", "undoCount")
+        self.assertGreater(position[-1], 0)
         self.browser.call("Page.reload")
         self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
-        # The level played last comes back.
+        self.assertIsNone(self.dialog())
+        self.assertEqual(self.js("tumblo.level.id"), "kettenreaktion")
+        self.assertEqual(self.view("picture", "cursorCol", "cursorRow", "selected", "pushes", "undoCount"),
+                         position)
+        while self.js("tumblo.core.view.undoCount > 0"):
+            self.browser.key("Backspace", "Backspace", 8)
+        self.assertEqual([f"|{row}|" for row in rows_of(self.board())],
+                         shown_board(os.path.join(LEVELS, file))[:12])
+
+    def test_progress_survives_a_reload(self):
+        self.start()
+        for file in (FIRST, "1-anfaenger/003-unterm-dach.rlv"):
+            self.open_pack_level(file)
+            self.press(*solution_keys(os.path.join(LEVELS, file)))
+            self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'")
+            self.browser.key("Escape", "Escape", 27)
+        self.browser.call("Page.reload")
+        self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
         self.assertEqual(self.js("tumblo.level.number"), 3)
-        self.js("document.getElementById('levels-button').click()")
-        solved = self.js("Array.from(document.querySelectorAll('#level-list li.solved')).map(li => li.dataset.level)")
+        self.click_button("levels-button")
+        solved = self.js("Array.from(document.querySelectorAll('#level-list li.at-par')).map(li => li.dataset.level)")
         self.assertEqual(solved, ["erste-schritte", "unterm-dach"])
-        best = self.js("document.querySelector('li[data-level=\"unterm-dach\"] .par').textContent")
-        self.assertEqual(best, "Par 2 · Bestwert 2")
+        best = self.js("document.querySelector('li[data-level=\"unterm-dach\"] .best').textContent")
+        self.assertEqual(best, self.t("best", 2))
         self.assertFalse(self.visible("storage-note"))
 
     def test_refused_storage_lets_play_go_on_with_a_note(self):
         self.browser.call("Page.addScriptToEvaluateOnNewDocument", source="""
             Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };""")
-        self.load()
+        self.start()
         self.assertTrue(self.visible("storage-note"))
-        self.open_pack_level("1-anfaenger/001-erste-schritte.rlv")
-        self.press(*solution_keys(os.path.join(LEVELS, "1-anfaenger/001-erste-schritte.rlv")))
-        self.browser.wait_for("!document.getElementById('win-panel').hidden")
+        self.press(*solution_keys(os.path.join(LEVELS, FIRST)))
+        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'")
+
+
+class Language(Page):
+    def test_german_where_the_browser_prefers_it_and_the_setting_changes_it(self):
+        self.browser.call("Page.addScriptToEvaluateOnNewDocument", source="""
+            Object.defineProperty(navigator, 'languages', { get: () => ['fr-CH', 'de-CH', 'en'] });""")
+        self.start()
+        self.assertEqual(self.js("document.documentElement.lang"), "de")
+        self.assertEqual(self.js("document.getElementById('undo-button').textContent.trim()"), "Zurück")
+        self.click_button("settings-button")
+        self.js("const s = document.getElementById('setting-language'); s.value = 'en'; "
+                "s.dispatchEvent(new Event('change'))")
+        self.assertEqual(self.js("document.getElementById('undo-button').textContent.trim()"), "Undo")
+        self.browser.call("Page.reload")
+        self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+        self.assertEqual(self.js("document.documentElement.lang"), "en")
+
+    def test_every_text_is_there_in_every_language(self):
+        self.start()
+        missing = self.js("""import('./js/texts.js').then(({ Catalogue }) => {
+            const [first, ...others] = Object.values(Catalogue);
+            const shape = (text) => Array.isArray(text) ? `list of ${text.length}` :
+              typeof text === 'object' ? Object.keys(text).sort().join() : typeof text;
+            const problems = [];
+            for (const other of others) {
+              for (const key of new Set([...Object.keys(first), ...Object.keys(other)])) {
+                if (shape(first[key]) !== shape(other[key])) problems.push(key);
+              }
+            }
+            for (const series of tumblo.pack.series) {
+              for (const language of Object.values(Catalogue)) {
+                if (!language.series[series.folder]) problems.push(series.folder);
+              }
+            }
+            return problems; })""")
+        self.assertEqual(missing, [])
+
+
+class Access(Page):
+    def audit(self):
+        if not AXE:
+            self.skipTest("axe-core is not installed (npm ci in web/tests)")
+        with open(AXE, encoding="utf-8") as script:
+            self.browser.call("Runtime.evaluate", expression=script.read())
+        return self.js("""axe.run(document, { resultTypes: ['violations'] }).then((r) =>
+            r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+              .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`))""")
+
+    def test_the_audit_finds_nothing_serious(self):
+        self.start()
+        self.assertEqual(self.audit(), [])
+        for dialog in ("levels-button", "help-button", "settings-button", "about-button"):
+            self.click_button(dialog)
+            self.assertEqual(self.audit(), [], dialog)
+            self.browser.key("Escape", "Escape", 27)
+        self.js("document.documentElement.dataset.theme = 'dark'")
+        self.assertEqual(self.audit(), [])
+
+    def test_the_board_tells_its_cells_and_what_a_key_did(self):
+        self.start()
+        self.open_rows(["##########"] + ["#        #"] * 9 + ["#  1 1 2 #", "##########"])
+        self.js("tumblo.core.moveCursor(4, 11); tumblo.draw()")
+        grid = "document.getElementById('board-grid')"
+        active = self.js(f"document.getElementById({grid}.getAttribute('aria-activedescendant')).getAttribute('aria-label')")
+        self.assertEqual(active, self.t("cellLabel", self.t("stones")[0], 4, 11))
+        self.press("SPACE")
+        self.assertEqual(self.js("document.getElementById('announce').textContent").strip(),
+                         self.t("announcePick", self.t("stones")[0]))
+        self.press("RIGHT")
+        words = [self.t("announcePush", self.t("stones")[0], True), self.t("announceDissolved", 2),
+                 self.t("announceLeft", 1)]
+        self.assertEqual(self.js("document.getElementById('announce').textContent").strip(), ", ".join(words))
+
+    def test_a_level_played_with_the_keyboard_alone(self):
+        self.start()
+        # Tab from the page's start reaches the board among the controls.
+        for _ in range(20):
+            if self.js("document.activeElement.id") == "board-grid":
+                break
+            self.browser.key("Tab", "Tab", 9)
+        self.assertEqual(self.js("document.activeElement.id"), "board-grid")
+        self.press(*solution_keys(os.path.join(LEVELS, FIRST)))
+        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'")
+        self.assertEqual(self.js("document.activeElement.id"), "next-button")
+        self.browser.key("Enter", "Enter", 13, text="\r")
+        self.browser.wait_for("tumblo.level.number === 2")
+
+    def test_the_editor_painted_with_the_keyboard(self):
+        self.start()
+        self.js("document.getElementById('editor-button').focus()")
+        self.browser.key(" ", "Space", 32, text=" ")
+        self.assertTrue(self.view("editorMode")[0])
+        self.js("document.getElementById('board-grid').focus()")
+        self.browser.key("3", "Digit3", 51, text="3")
+        self.assertEqual(self.view("paletteIndex")[0], 4)
+        self.press("UP", "UP", "LEFT")
+        self.browser.key(" ", "Space", 32, text=" ")
+        self.assertEqual(rows_of(self.board())[3][3], "3")
+        self.browser.key("w", "KeyW", 87, text="w")
+        self.press("RIGHT")
+        self.browser.key("Enter", "Enter", 13, text="\r")
+        self.assertEqual(rows_of(self.board())[3][3:5], "3#")
+
+    def test_dialogs_keep_the_focus_and_give_it_back(self):
+        self.start()
+        self.js("document.getElementById('levels-button').focus()")
+        before = self.view("cursorCol", "cursorRow", "selected")
+        self.browser.key("Enter", "Enter", 13, text="\r")
+        self.assertEqual(self.dialog(), "levels-dialog")
+        self.assertEqual(self.view("cursorCol", "cursorRow", "selected"), before)
+        for _ in range(12):
+            self.browser.key("Tab", "Tab", 9, modifiers=8)
+            self.assertTrue(self.js("document.getElementById('levels-dialog').contains(document.activeElement)"))
+        self.browser.key("Escape", "Escape", 27)
+        self.assertIsNone(self.dialog())
+        self.assertEqual(self.js("document.activeElement.id"), "levels-button")
+        # A click beside the box closes it too.
+        self.click_button("levels-button")
+        self.browser.click(3, 3)
+        self.assertIsNone(self.dialog())
 
 
 class Files(Page):
-    def choose_file(self, content):
-        with tempfile.NamedTemporaryFile(suffix=".rlv", delete=False) as level:
-            level.write(content)
-        self.addCleanup(os.unlink, level.name)
-        node = self.browser.call("DOM.getDocument")["root"]["nodeId"]
-        input_node = self.browser.call("DOM.querySelector", nodeId=node, selector="#file-input")["nodeId"]
-        self.browser.call("DOM.setFileInputFiles", nodeId=input_node, files=[level.name])
-        return level.name
-
     def test_a_chosen_rlv_file_opens_through_the_core_reader(self):
-        self.load()
+        self.start()
         # CR alone ends a line; short lines leave their cells empty.
         content = b"##########\r#1  #  1 #\r#2##  ##2\r" + b"#        #\r" * 8 + b"##########"
         path = self.choose_file(content)
-        self.browser.wait_for("tumblo.level.name !== 'Eingebautes Level'")
-        rows = [bytes(self.board()[r * 10:(r + 1) * 10]).decode("latin-1") for r in range(12)]
-        self.assertEqual([f"|{row}|" for row in rows], shown_board(path)[:12])
-        self.assertEqual(rows[2], "#2##  ##2 ")
+        name = os.path.basename(path)[:-4]
+        self.browser.wait_for(f"tumblo.level.name === {name!r}")
+        self.assertEqual([f"|{row}|" for row in rows_of(self.board())], shown_board(path)[:12])
         self.assertEqual(self.view("cursorCol", "cursorRow"), [5, 6])
 
-    def test_too_large_a_file_is_refused_with_the_games_message(self):
-        self.load()
+    def test_files_that_are_no_level_are_refused_with_a_clear_message(self):
+        self.start()
         before = self.board()
-        self.choose_file(b"#" * (self.contract("Files.levelLimit") + 1))
-        self.browser.wait_for("!document.getElementById('message-panel').hidden")
-        self.assertEqual(self.js("document.getElementById('message-heading').textContent"),
-                         self.contract("Texts.errorCaption"))
-        self.assertEqual(self.js("document.getElementById('message-text').textContent"),
-                         self.contract("Texts.openFailed"))
-        self.assertEqual(self.board(), before)
+        cases = [(b"", "notALevel"), (b"\x89PNG\r\n\x1a\n" + bytes(range(256)) * 4, "notALevel"),
+                 (b"#" * (self.contract("Files.levelLimit") + 1), "openFailed")]
+        for content, message in cases:
+            self.choose_file(content)
+            self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'message-dialog'")
+            self.assertEqual(self.js("document.getElementById('message-text').textContent"), self.t(message))
+            self.assertEqual(self.board(), before)
+            self.browser.key("Escape", "Escape", 27)
 
-
-    def test_without_the_tile_sheet_the_game_says_so_and_plays_on(self):
+    def test_without_the_tile_sheets_the_game_says_so_and_plays_on(self):
         self.browser.call("Network.enable")
+        self.browser.call("Network.setBlockedURLs", urls=["*stones*"])
         self.load()
-        sheet = self.contract("Files.tileSheet")
-        self.browser.call("Network.setBlockedURLs", urls=[f"*{sheet}"])
-        self.browser.call("Network.setCacheDisabled", cacheDisabled=True)
-        self.load()
-        self.browser.wait_for("!document.getElementById('message-panel').hidden")
-        self.assertEqual(self.js("document.getElementById('message-text').textContent"),
-                         self.contract("Texts.fileMissing").replace("%1", sheet) + ".")
+        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'message-dialog'")
+        self.assertEqual(self.js("document.getElementById('message-heading').textContent"), self.t("picturesMissing"))
         self.browser.key("Enter", "Enter", 13, text="\r")
+        # A first visit: the help follows.
+        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'help-dialog'")
+        self.browser.key("Escape", "Escape", 27)
         self.press("DOWN")
         self.assertEqual(self.view("cursorCol", "cursorRow"), [5, 7])
 
@@ -287,8 +568,8 @@ class Hint(Page):
 
     def test_the_hinted_push_keeps_the_level_solvable_in_par_minus_one(self):
         file = "2-fortgeschrittene/030-spiegelbild.rlv"
-        par = first_pushes(os.path.join(LEVELS, file))
-        self.load()
+        par = par_of(os.path.join(LEVELS, file))
+        self.start()
         self.open_pack_level(file)
         answer = self.hint()
         self.assertEqual(answer["status"], "solved")
@@ -302,18 +583,15 @@ class Hint(Page):
         self.assertEqual(self.hint()["pushes"], par - 1)
 
     def test_a_position_that_cannot_be_solved_says_so_and_offers_undo(self):
-        self.load()
+        self.start()
         # Three stones of one colour in a row: the left one takes the middle
         # one along, and the last can never meet another.
-        rows = ["##########"] + ["#        #"] * 9 + ["#1 1   1 #", "##########"]
-        self.js(f"tumblo.core.openBytes(new TextEncoder().encode({repr(chr(13).join(rows))})); "
-                "tumblo.enterLevel({name: 'x', par: null})")
+        self.open_rows(["##########"] + ["#        #"] * 9 + ["#1 1   1 #", "##########"])
         self.press(*["DOWN"] * 5, *["RIGHT"] * 3, "SPACE", "LEFT")
         pushed = self.board()
         self.assertEqual(self.view("pushes")[0], 1)
         self.assertEqual(self.hint()["status"], "unsolvable")
-        self.assertIn("Diese Stellung ist nicht mehr lösbar",
-                      self.js("document.getElementById('note').textContent"))
+        self.assertIn(self.t("hintUnsolvable"), self.js("document.getElementById('note').textContent"))
         self.js("document.querySelector('#note button').click()")
         self.assertNotEqual(self.board(), pushed)
         self.assertEqual(self.view("pushes")[0], 0)
@@ -321,26 +599,39 @@ class Hint(Page):
 
 class Editor(Page):
     def test_painting_a_line_becomes_the_start_layout_and_saves_144_bytes(self):
-        self.load()
-        self.js("document.getElementById('editor-button').click()")
+        self.start()
+        self.js("tumblo.playBuiltin()")
+        self.click_button("editor-button")
         self.assertTrue(self.view("editorMode")[0])
         # Palette entry 3 (stone "2"), then a drag along row 2 from column 3 to 6.
         self.browser.click(*self.palette_point(3))
         self.assertEqual(self.view("paletteIndex")[0], 3)
         self.browser.drag([self.cell_point(3, 2), self.cell_point(5, 2, dx=2), self.cell_point(6, 2, dy=16)])
-        row2 = bytes(self.board()[10:20]).decode()
-        self.assertEqual(row2, "  2222 #  ")
+        self.assertEqual(rows_of(self.board())[1], "  2222 #  ")
         downloads = tempfile.mkdtemp()
         self.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
-        self.js("document.getElementById('save-button').click()")
+        self.click_button("save-button")
         path = os.path.join(downloads, "level.rlv")
         wait_until(lambda: os.path.exists(path) and os.path.getsize(path) == 144, 10, "the download")
         with open(path, "rb") as saved:
             content = saved.read()
         self.assertEqual(content[12:24], b"  2222 #  \r\n")
-        self.js("document.getElementById('editor-done-button').click()")
+        self.click_button("editor-done-button")
+        self.assertEqual(self.js("document.getElementById('level-title').textContent"), self.t("ownLevel"))
         self.browser.key("F4", "F4", 115)
-        self.assertEqual(bytes(self.board()[10:20]).decode(), "  2222 #  ")
+        self.assertEqual(rows_of(self.board())[1], "  2222 #  ")
+
+    def test_editor_and_back_without_a_change_keeps_the_level(self):
+        file = "1-anfaenger/008-kettenreaktion.rlv"
+        self.start()
+        self.open_pack_level(file)
+        self.press(*solution_keys(os.path.join(LEVELS, file))[:-2])
+        kept = self.view("picture", "pushes", "undoCount")
+        title = self.js("document.getElementById('level-title').textContent")
+        self.click_button("editor-button")
+        self.click_button("editor-done-button")
+        self.assertEqual(self.view("picture", "pushes", "undoCount"), kept)
+        self.assertEqual(self.js("document.getElementById('level-title').textContent"), title)
 
 
 class Picture(Page):
@@ -353,7 +644,7 @@ class Picture(Page):
             for x in range(canvas["width"]):
                 for channel in range(3):
                     difference = abs(canvas["data"][(y * canvas["width"] + x) * 4 + channel] -
-                                      reference[(y * width + x) * 3 + channel])
+                                     reference[(y * width + x) * 3 + channel])
                     worst = max(worst, difference)
                     total += difference
         mean = total / (canvas["width"] * canvas["height"] * 3)
@@ -362,55 +653,40 @@ class Picture(Page):
         self.assertLessEqual(worst, 8, "a pixel differs by more than 8 from the desktop's")
         self.assertLessEqual(mean, 0.5, "the picture differs on average by more than 0.5")
 
+    def at_the_desktops_size(self):
+        self.start()
+        self.js("tumblo.settings.set('theme', 'light')")
+        self.js("tumblo.maxCell = 36; tumblo.playBuiltin()")
+        self.browser.wait_for("tumblo.view.sheet && tumblo.view.sheet.height === 36")
+
     def test_the_canvas_equals_the_desktops_picture(self):
-        self.load()
+        self.at_the_desktops_size()
         self.assertEqual(self.js("[document.getElementById('board').width, tumblo.view.cssCell]"),
                          self.contract("[Grid.boardWidth, Grid.cellSize]"))
         self.compare([])
         keys = ["DOWN", "RIGHT", "RIGHT", "RIGHT", "RIGHT", "SPACE", "LEFT", "SPACE"]
         self.press(*keys)
         self.assertFalse(self.view("selected")[0])
-        self.compare([self.key_code(k) for k in keys])
+        self.compare([self.browser.codes[k.lower()] for k in keys])
 
     def test_the_editor_canvas_equals_the_desktops_picture(self):
-        self.load()
-        self.js("document.getElementById('editor-button').click()")
+        self.at_the_desktops_size()
+        self.click_button("editor-button")
         self.browser.click(*self.palette_point(5))
         self.compare(["--editor", 5])
 
 
-class Phone(Page):
-    def test_touch_picks_up_and_swipes_and_all_fits_a_phone(self):
-        self.browser.phone()
-        self.load()
-        fits = self.js("""(() => { const fits = id => { const r = document.getElementById(id).getBoundingClientRect();
-                return r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth; };
-            return ['board', 'undo-button', 'restart-button', 'hint-button', 'levels-button', 'editor-button'].every(fits)
-                && document.scrollingElement.scrollHeight <= innerHeight; })()""")
-        self.assertTrue(fits)
-        self.assertEqual(self.js("tumblo.view.deviceCell") % self.contract("Grid.cellSize"), 0)
-        # The "1" at (5, 7): a tap picks it up, a swipe to the left pushes it.
-        self.browser.touch([self.cell_point(5, 7)])
-        self.assertEqual(self.view("cursorCol", "cursorRow", "selected"), [5, 7, True])
-        x, y = self.cell_point(5, 7)
-        self.browser.touch([(x, y), (x - 15, y + 2), (x - 40, y + 3)])
-        self.assertEqual(self.view("pushes")[0], 1)
-        self.assertEqual(chr(self.board()[10 * 10 + 3]), "1")  # fell to (4, 11)
-        # A tap on the empty cell left of a picked-up stone pushes it too.
-        self.browser.touch([self.cell_point(6, 6)])
-        self.assertTrue(self.view("selected")[0])
-        self.browser.touch([self.cell_point(4, 6)])
-        self.assertEqual(self.view("pushes")[0], 2)
-
-
 def main():
-    global SITE, BIN, URL
+    global SITE, BIN, URL, AXE
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     SITE, BIN = sys.argv[1], sys.argv[2]
+    rest = sys.argv[3:]
+    if rest and rest[0].endswith(".js"):
+        AXE, rest = rest[0], rest[1:]
     with serve(SITE) as url:
         URL = url
-        program = unittest.main(argv=[sys.argv[0], "-v", *sys.argv[3:]], exit=False)
+        program = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False)
     sys.exit(0 if program.result.wasSuccessful() else 1)
 
 

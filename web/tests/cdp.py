@@ -24,6 +24,16 @@ class Timeout(Exception):
     pass
 
 
+# The keyboard's names of the game's keys: (key, code, text).
+GAME_KEYS = {
+    "space": (" ", "Space", " "),
+    "left": ("ArrowLeft", "ArrowLeft", None),
+    "up": ("ArrowUp", "ArrowUp", None),
+    "right": ("ArrowRight", "ArrowRight", None),
+    "down": ("ArrowDown", "ArrowDown", None),
+}
+
+
 def wait_until(check, seconds, what):
     """Calls `check` until it returns something true, for at most `seconds`."""
     deadline = time.monotonic() + seconds
@@ -195,6 +205,15 @@ class Browser:
             down.update(type="keyDown", text=text)
         self.call("Input.dispatchKeyEvent", **down)
         self.call("Input.dispatchKeyEvent", **dict(base, type="keyUp"))
+
+    def press(self, *names):
+        """Game keys by their names in the page's contract (space, left, ...),
+        each with the code the page's contract gives it."""
+        if not hasattr(self, "codes"):
+            self.codes = self.evaluate("import('./js/contract.js').then(c => ({ ...c.Key }))")
+        for name in names:
+            key, code, text = GAME_KEYS[name.lower()]
+            self.key(key, code, self.codes[name.lower()], text=text)
 
     def click(self, x, y):
         for kind in ("mousePressed", "mouseReleased"):

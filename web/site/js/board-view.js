@@ -1,18 +1,20 @@
 // Draws the board as the desktop composes it: one tile of the sheet per
-// cell, the cursor frame 2 pixels wide (red; yellow on the odd blink phase
-// while a stone is picked up), and in editor mode the palette at x 400..436
-// with the picked entry framed. The canvas holds one pixel per screen pixel;
-// where the screen has 1.5 or more pixels per CSS pixel the 72-pixel sheet
-// is used, so a cell of 36 CSS pixels shows its tile pixel for pixel.
+// cell, the cursor frame (red; yellow on the odd blink phase while a stone
+// is picked up), and in editor mode the palette with the picked entry
+// framed. Cells take any whole number of screen pixels; the sheet drawn
+// from is the smallest whose tiles are at least that large, so a tile is
+// only ever made smaller. Besides the game's picture it draws what the
+// browser adds: a stone in motion, a dissolving flash, the hint, and the
+// editor's keyboard cursor.
 
 import { CellCode, Files, Grid } from "./contract.js";
 
 const { columns: Columns, rows: Rows, cellSize: Cell, paletteLeft: PaletteLeft } = Grid;
 const { palettePitch: PalettePitch, paletteEntries: PaletteEntries, editorWidth: EditorWidth } = Grid;
-const Face = "#efefef";
 const Red = "rgb(255,0,0)";
 const Yellow = "rgb(255,255,0)";
 const HintColour = "rgb(0,170,255)";
+const EditColour = "rgb(255,255,255)";
 
 async function loadSheet(url) {
   const response = await fetch(url);
@@ -23,39 +25,47 @@ async function loadSheet(url) {
   });
 }
 
+// The sheet for cells of `device` screen pixels: the smallest at least as
+// large, or the largest there is.
+export function sheetFor(device) {
+  return Files.tileSheets.find((sheet) => sheet.size >= device) ?? Files.tileSheets.at(-1);
+}
+
 export class BoardView {
   constructor(canvas) {
     this.canvas = canvas;
     this.context = canvas.getContext("2d", { alpha: false });
-    this.sheets = new Map(); // tile size in pixels -> sheet
+    this.sheets = new Map(); // file -> promise of the sheet, or null when it failed
+    this.sheet = null; // the sheet drawn from
+    this.wanted = null; // the file of the sheet that fits
     this.cssCell = Cell;
     this.deviceCell = Cell;
     this.editor = false;
-    this.single = null;
-    this.double = null;
-    this.onSheet = null; // called when the 72-pixel sheet has come
+    this.face = "#efefef";
+    this.onSheet = null; // called when a sheet that fits has come
   }
 
-  // The 36-pixel sheet, and the 72-pixel one once the screen asks for it.
-  // Each is fetched once; a sheet that cannot be loaded leaves its tiles
-  // out, as the desktop draws without a tile sheet. Resolves to whether the
-  // 36-pixel sheet is there.
-  loadSheets(ratio) {
-    this.single ??= loadSheet(Files.tileSheet).then(
-      (sheet) => this.sheets.set(Cell, sheet) && true,
-      () => false,
-    );
-    if (ratio >= 1.5) {
-      // Drawn once it is there; until then the 36-pixel sheet stands in.
-      this.double ??= loadSheet(Files.doubleTileSheet)
-        .then((sheet) => this.sheets.set(2 * Cell, sheet))
-        .then(() => this.onSheet?.())
-        .catch(() => {});
+  // Loads the sheet that fits cells of `device` screen pixels; resolves to
+  // whether it is there. A sheet that cannot be loaded leaves the tiles
+  // out, as the desktop draws without a tile sheet.
+  useSheetFor(device) {
+    const { file } = sheetFor(device);
+    this.wanted = file;
+    if (!this.sheets.has(file)) {
+      this.sheets.set(file, loadSheet(file).catch(() => null));
     }
-    return this.single;
+    return this.sheets.get(file).then((sheet) => {
+      if (this.wanted === file && sheet) {
+        const changed = this.sheet !== sheet;
+        this.sheet = sheet;
+        if (changed) this.onSheet?.();
+      }
+      return sheet !== null;
+    });
   }
 
-  // Cells of `cssCell` CSS pixels at `ratio` screen pixels per CSS pixel.
+  // Cells of `cssCell` CSS pixels, a whole number of screen pixels at
+  // `ratio` screen pixels per CSS pixel.
   layout(cssCell, ratio, editor) {
     this.deviceCell = Math.max(4, Math.round(cssCell * ratio));
     this.cssCell = this.deviceCell / ratio;
@@ -68,6 +78,12 @@ export class BoardView {
     }
     this.canvas.style.width = `${width / ratio}px`;
     this.canvas.style.height = `${height / ratio}px`;
+    return this.useSheetFor(this.deviceCell);
+  }
+
+  // The background of the drawing area, as the page's colours have it.
+  setFace(colour) {
+    this.face = colour;
   }
 
   // The drawing area's coordinates (as the desktop's) of a point on the page.
@@ -84,41 +100,67 @@ export class BoardView {
     return Math.round((length * this.deviceCell) / Cell);
   }
 
-  draw(view, hint) {
+  // The game's picture from a view of the core, with what the page adds:
+  // `hint` (a stone and its direction) and `edit` (the editor's cell).
+  draw(view, { hint = null, edit = null } = {}) {
+    this.paint({
+      cells: view.picture,
+      cursor: view.editorMode ? null : {
+        col: view.cursorCol,
+        row: view.cursorRow,
+        colour: view.selected && view.phase !== 0 ? Yellow : Red,
+      },
+      palette: view.editorMode ? view.paletteIndex : null,
+      hint,
+      edit: view.editorMode ? edit : null,
+    });
+  }
+
+  // A scene: `cells` (the codes of the still stones), `movers` (stones at
+  // cell positions that may lie between cells), `flashes` (cells lit up
+  // with a strength from 0 to 1), the cursor, the palette's choice, the
+  // hint and the editor's cell.
+  paint({ cells, movers = [], flashes = [], cursor = null, palette = null, hint = null, edit = null }) {
     const g = this.context;
     const d = this.deviceCell;
-    const sheet = this.sheets.get(2 * Cell) && d >= 1.5 * Cell ? this.sheets.get(2 * Cell) : this.sheets.get(Cell);
-    const tile = sheet && sheet.width >= 20 * Cell ? 2 * Cell : Cell;
-    g.imageSmoothingEnabled = d !== tile;
+    g.imageSmoothingEnabled = this.sheet !== null && this.sheet.height !== d;
     g.imageSmoothingQuality = "high";
-    g.fillStyle = Face;
+    g.fillStyle = this.face;
     g.fillRect(0, 0, this.canvas.width, this.canvas.height);
     for (let row = 1; row <= Rows; ++row) {
       for (let col = 1; col <= Columns; ++col) {
-        const index = CellCode.tileOf[view.picture[(row - 1) * Columns + (col - 1)]];
-        this.tile(sheet, tile, index, (col - 1) * d, (row - 1) * d, d);
+        const index = CellCode.tileOf[cells[(row - 1) * Columns + (col - 1)]];
+        this.tile(index, (col - 1) * d, (row - 1) * d);
       }
+    }
+    for (const mover of movers) {
+      // The cell it leaves shows empty beneath it.
+      this.tile(CellCode.tileOf[mover.code], Math.round((mover.col - 1) * d), Math.round((mover.row - 1) * d));
+    }
+    for (const flash of flashes) {
+      g.fillStyle = `rgb(255 255 255 / ${0.85 * flash.strength})`;
+      g.fillRect((flash.col - 1) * d, (flash.row - 1) * d, d, d);
     }
     const frame = Math.max(1, Math.round((2 * d) / Cell));
-    if (view.editorMode) {
+    if (palette !== null) {
       for (let i = 0; i < PaletteEntries; ++i) {
-        this.tile(sheet, tile, i, this.scaled(PaletteLeft), this.scaled(i * PalettePitch), d);
+        this.tile(i, this.scaled(PaletteLeft), this.scaled(i * PalettePitch));
       }
-      if (view.paletteIndex >= 0 && view.paletteIndex < PaletteEntries) {
-        this.frame(this.scaled(PaletteLeft), this.scaled(view.paletteIndex * PalettePitch), d, frame, Red);
+      if (palette >= 0 && palette < PaletteEntries) {
+        this.frame(this.scaled(PaletteLeft), this.scaled(palette * PalettePitch), d, frame, Red);
       }
-      return;
     }
-    if (hint) {
-      this.hint(hint, d, frame);
+    if (edit) this.dashed((edit.col - 1) * d, (edit.row - 1) * d, d, frame);
+    if (hint) this.hint(hint, d, frame);
+    if (cursor) {
+      this.frame(Math.round((cursor.col - 1) * d), Math.round((cursor.row - 1) * d), d, frame, cursor.colour);
     }
-    const colour = view.selected && view.phase !== 0 ? Yellow : Red;
-    this.frame((view.cursorCol - 1) * d, (view.cursorRow - 1) * d, d, frame, colour);
   }
 
-  tile(sheet, tile, index, x, y, d) {
-    if (sheet) {
-      this.context.drawImage(sheet, index * tile, 0, tile, tile, x, y, d, d);
+  tile(index, x, y) {
+    if (this.sheet) {
+      const size = this.sheet.height;
+      this.context.drawImage(this.sheet, index * size, 0, size, size, x, y, this.deviceCell, this.deviceCell);
     }
   }
 
@@ -129,6 +171,16 @@ export class BoardView {
     g.fillRect(x, y + d - width, d, width);
     g.fillRect(x, y + width, width, d - 2 * width);
     g.fillRect(x + d - width, y + width, width, d - 2 * width);
+  }
+
+  dashed(x, y, d, width) {
+    const g = this.context;
+    g.save();
+    g.strokeStyle = EditColour;
+    g.lineWidth = width;
+    g.setLineDash([d / 6, d / 9]);
+    g.strokeRect(x + width / 2, y + width / 2, d - width, d - width);
+    g.restore();
   }
 
   // The hinted stone framed, and an arrow on the side it is to be pushed to.

@@ -3,7 +3,7 @@
 // returns (the picture, the cursor, the counts, the effects, the message
 // and the stages of a key), by the offsets of the generated contract.
 
-import { CellCode, Files, Grid, View } from "./contract.js";
+import { CellCode, Files, Grid, Session, View } from "./contract.js";
 
 const Cells = View.cells;
 
@@ -38,9 +38,29 @@ class Core {
   // The bytes of a level file, read by the core's level reader. More than
   // the core takes are cut to one byte over its limit, which it refuses.
   openBytes(bytes) {
-    const size = Math.min(bytes.length, Files.levelLimit + 1);
-    this.m.HEAPU8.set(bytes.subarray(0, size), this.m._tumblo_file_buffer());
-    return this.take(this.m._tumblo_open_bytes(size));
+    return this.take(this.m._tumblo_open_bytes(this.hand(bytes, Files.levelLimit + 1)));
+  }
+  // The session as text to keep (empty in editor mode), and such a text
+  // back; the view says `done` when the core took it.
+  saveSession() {
+    const at = this.m._tumblo_save_session();
+    const size = this.m.HEAP32[(at + Session.size) >> 2];
+    const bytes = this.m.HEAPU8.subarray(at + Session.bytes, at + Session.bytes + size);
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) {
+      text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  }
+  restoreSession(text) {
+    let bytes;
+    try {
+      bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    } catch {
+      bytes = new Uint8Array(0);
+    }
+    if (bytes.length > Session.maxBytes) bytes = new Uint8Array(0);
+    return this.take(this.m._tumblo_restore_session(this.hand(bytes, Session.maxBytes)));
   }
   moveCursor(col, row) {
     return this.take(this.m._tumblo_move_cursor(col, row));
@@ -62,6 +82,13 @@ class Core {
   // The cell (col, row) of the board as it stands.
   cell(col, row) {
     return this.view.picture[(row - 1) * Grid.columns + (col - 1)];
+  }
+
+  // Copies at most `limit` bytes into the core's input; returns how many.
+  hand(bytes, limit) {
+    const size = Math.min(bytes.length, limit);
+    this.m.HEAPU8.set(bytes.subarray(0, size), this.m._tumblo_input_buffer());
+    return size;
   }
 
   take(at) {

@@ -1,5 +1,6 @@
 // The level pack as the build lists it in levels.json: the series in
-// playing order, each level with its number, name, par and file.
+// playing order, each level with its number, name, par and the bytes of its
+// file, so that a level opens without asking the server again.
 
 import { Builtin } from "./contract.js";
 
@@ -12,20 +13,19 @@ export async function loadPack() {
   const levels = [];
   for (const series of pack.series) {
     for (const level of series.levels) {
-      level.series = series.title;
+      level.series = series.folder;
       levels.push(level);
     }
   }
   return { series: pack.series, levels };
 }
 
-// The built-in level, offered before the pack.
-export const BuiltinLevel = { id: BuiltinId, number: 0, name: "Eingebautes Level", par: Builtin.par, series: "" };
+// The built-in level, offered before the pack; its name is the page's.
+export const BuiltinLevel = Object.freeze({ id: BuiltinId, number: 0, par: Builtin.par, series: "" });
 
-export async function levelBytes(level) {
-  const response = await fetch(`levels/${level.file}`);
-  if (!response.ok) throw new Error(level.file);
-  return new Uint8Array(await response.arrayBuffer());
+// The bytes of a pack level's file.
+export function levelBytes(level) {
+  return Uint8Array.from(level.cells, (c) => c.charCodeAt(0));
 }
 
 // The level after `id` in playing order; the first one after the built-in.

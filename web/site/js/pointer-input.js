@@ -1,8 +1,10 @@
-// Mouse, pen and touch on the board. In play a tap picks up or puts down
-// the stone under it, and a tap or a swipe left or right of a picked-up
-// stone pushes it one column; a swipe that starts on a stone picks it up
-// and pushes it. In editor mode a press paints (or picks a palette entry)
-// where it lands, and dragging paints every cell the pointer crosses.
+// Mouse, pen and touch on the board. In play a tap on a stone picks it up,
+// a tap on the picked-up stone puts it down, and a tap on the cell right
+// beside it, or a swipe left or right, pushes it one column; a tap anywhere
+// else puts it down and takes what was tapped. A swipe that starts on a
+// stone picks it up and pushes it. In editor mode a press paints (or picks
+// a palette entry) where it lands, and dragging paints every cell the
+// pointer crosses.
 
 import { Grid } from "./contract.js";
 
@@ -10,7 +12,7 @@ const Cell = Grid.cellSize;
 
 export class PointerInput {
   // `actions`: tap(col, row), swipe(col, row, right), paintAt(x, y),
-  // isEditing(), unlock().
+  // isEditing(), touched().
   constructor(view, actions) {
     this.view = view;
     this.actions = actions;
@@ -25,7 +27,7 @@ export class PointerInput {
 
   down(event) {
     event.preventDefault();
-    this.actions.unlock();
+    this.actions.touched();
     this.view.canvas.setPointerCapture?.(event.pointerId);
     const at = this.view.pointAt(event.clientX, event.clientY);
     this.press = { id: event.pointerId, start: at, last: at, clientX: event.clientX };

@@ -1,59 +1,76 @@
-// The player's progress, kept in the browser: the fewest pushes each level
-// was solved in, and the level played last. Where the browser refuses the
-// storage (private mode, full, switched off) play goes on and `kept` is false.
+// The player's progress, kept in the browser: the fewest moves each level
+// was solved in, and the level played last with where it stands (the
+// game's saved session). Where the browser refuses the storage, play goes
+// on and `kept` is false.
 
-const StoreKey = "tumblo.progress";
+import { readStored, writeStored } from "./storage.js";
+
+// What an earlier version of the page kept, under one name for every copy.
+const OldKey = "tumblo.progress";
 
 export class Progress {
   constructor() {
     this.data = { best: {}, last: null };
-    this.kept = false;
-    try {
-      const text = globalThis.localStorage.getItem(StoreKey);
-      if (text) {
-        const stored = JSON.parse(text);
-        if (stored && typeof stored.best === "object" && stored.best) this.data.best = stored.best;
-        if (stored && typeof stored.last === "string") this.data.last = stored.last;
+    const stored = readStored("progress") ?? this.older();
+    if (stored && typeof stored === "object") {
+      if (stored.best && typeof stored.best === "object") {
+        for (const [id, moves] of Object.entries(stored.best)) {
+          if (Number.isInteger(moves) && moves > 0) this.data.best[id] = moves;
+        }
       }
-      this.kept = this.save();
+      if (isLastLevel(stored.last)) this.data.last = stored.last;
+    }
+    this.kept = this.save();
+  }
+
+  older() {
+    try {
+      const old = JSON.parse(globalThis.localStorage.getItem(OldKey));
+      return old && { best: old.best, last: null };
     } catch {
-      this.kept = false;
+      return null;
     }
   }
 
+  // Whether anything was ever kept: a first visit has nothing.
+  get empty() {
+    return this.data.last === null && Object.keys(this.data.best).length === 0;
+  }
+
   best(id) {
-    const value = this.data.best[id];
-    return Number.isInteger(value) && value > 0 ? value : null;
+    return this.data.best[id] ?? null;
   }
 
   solved(id) {
     return this.best(id) !== null;
   }
 
-  // A win in `pushes` pushes; returns whether it is the level's best.
-  recordWin(id, pushes) {
+  // A win in `moves` moves; returns whether it is the level's best.
+  recordWin(id, moves) {
     const before = this.best(id);
-    const better = before === null || pushes < before;
-    if (better) this.data.best[id] = pushes;
+    const better = before === null || moves < before;
+    if (better) this.data.best[id] = moves;
     this.kept = this.save();
     return better;
   }
 
+  // The level played last: what the list knows of it, and its session as
+  // text (see Core.saveSession).
   get last() {
     return this.data.last;
   }
 
-  set last(id) {
-    this.data.last = id;
+  keepLevel(level, session) {
+    this.data.last = { level, session };
     this.kept = this.save();
   }
 
   save() {
-    try {
-      globalThis.localStorage.setItem(StoreKey, JSON.stringify(this.data));
-      return true;
-    } catch {
-      return false;
-    }
+    return writeStored("progress", this.data);
   }
+}
+
+function isLastLevel(last) {
+  return Boolean(last && typeof last === "object" && last.level && typeof last.level === "object" &&
+    (typeof last.level.name === "string" || last.level.name === null) && typeof last.session === "string");
 }

@@ -8,9 +8,20 @@ import { Effect } from "./contract.js";
 export class Sounds {
   constructor() {
     this.context = null;
+    this.gain = null;
     this.starting = false;
     this.buffers = new Map();
     this.playing = new Map();
+    this.enabled = true;
+    this.volume = 0.8;
+  }
+
+  // Sound on or off, and how loud (0 to 1).
+  set(enabled, volume) {
+    this.enabled = enabled;
+    this.volume = volume;
+    if (this.gain) this.gain.gain.value = volume;
+    if (!enabled) for (const source of this.playing.values()) this.stop(source);
   }
 
   // Called from the first key or tap, and harmless on every later one. The
@@ -32,6 +43,9 @@ export class Sounds {
     if (!Context) return;
     try {
       this.context = new Context();
+      this.gain = this.context.createGain();
+      this.gain.gain.value = this.volume;
+      this.gain.connect(this.context.destination);
     } catch {
       return;
     }
@@ -51,16 +65,24 @@ export class Sounds {
 
   start(effect) {
     const buffer = this.buffers.get(effect);
-    if (!this.context || !buffer) return;
+    if (!this.enabled || !this.context || !buffer) return;
     try {
-      this.playing.get(effect)?.stop();
+      this.stop(this.playing.get(effect));
       const source = this.context.createBufferSource();
       source.buffer = buffer;
-      source.connect(this.context.destination);
+      source.connect(this.gain);
       source.start();
       this.playing.set(effect, source);
     } catch {
       // not heard
+    }
+  }
+
+  stop(source) {
+    try {
+      source?.stop();
+    } catch {
+      // already over
     }
   }
 }
