@@ -37,7 +37,7 @@ ExternalProject_Add(libjpeg_turbo_instrumented
     CMAKE_ARGS -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}
                "-DCMAKE_C_FLAGS=-g -O1 -fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer"
                -DCMAKE_BUILD_TYPE=RelWithDebInfo
-               -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR> -DCMAKE_INSTALL_LIBDIR=lib
+               -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR> -DCMAKE_INSTALL_LIBDIR=<INSTALL_DIR>/lib
                -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
                -DCMAKE_POSITION_INDEPENDENT_CODE=ON -Wno-dev
     BUILD_BYPRODUCTS ${jpeg_prefix}/lib/libjpeg.a
