@@ -7,6 +7,14 @@
 # Debian's library and says so.
 include(ExternalProject)
 
+# The fuzz build compiles with clang; its C compiler lies beside clang++.
+get_filename_component(compilers ${CMAKE_CXX_COMPILER} DIRECTORY)
+find_program(jpeg_c_compiler NAMES clang HINTS ${compilers})
+if(NOT jpeg_c_compiler)
+    message(WARNING "No clang for C: the fuzz targets use Debian's uninstrumented libjpeg")
+    return()
+endif()
+
 set(jpeg_sources ${CMAKE_BINARY_DIR}/libjpeg-turbo-source)
 set(jpeg_prefix ${CMAKE_BINARY_DIR}/libjpeg-turbo-instrumented)
 execute_process(COMMAND dpkg-query -W -f=\${source:Version} libjpeg62-turbo-dev
@@ -34,7 +42,7 @@ message(STATUS "Fuzzing with libjpeg-turbo ${jpeg_version} instrumented, from ${
 ExternalProject_Add(libjpeg_turbo_instrumented
     SOURCE_DIR ${jpeg_source_dir}
     INSTALL_DIR ${jpeg_prefix}
-    CMAKE_ARGS -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}
+    CMAKE_ARGS -DCMAKE_C_COMPILER=${jpeg_c_compiler}
                "-DCMAKE_C_FLAGS=-g -O1 -fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer"
                -DCMAKE_BUILD_TYPE=RelWithDebInfo
                -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR> -DCMAKE_INSTALL_LIBDIR=<INSTALL_DIR>/lib
