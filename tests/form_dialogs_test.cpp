@@ -116,6 +116,13 @@ TEST(LevelDialogTest, TypedFolderNameEntersTheFolder) {
         dialog->show();
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        // The folder listed first: once it is, the dialog moves the keyboard
+        // no more, and the name field keeps it.
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(files, nullptr);
+        const QModelIndex folder = files->index(QString::fromStdString(dir.path().string()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(folder) == 1; }, 5000));
+        QApplication::processEvents();
         // Typed into the name field, so that the completion list shows the
         // folder.
         name->setFocus();
