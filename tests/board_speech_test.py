@@ -58,21 +58,32 @@ def wait_for(condition, seconds, pump):
 
 def start_screen():
     """A virtual X screen that answers, and its display name; another
-    server may hold the number Xvfb picked, so a few tries."""
+    server may take the number Xvfb picked meanwhile, so a few tries."""
+    why = []
     for _ in range(5):
+        log = tempfile.TemporaryFile()
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                                  "800x600x24", "-nolisten", "tcp"], pass_fds=[write_end],
-                                stderr=subprocess.DEVNULL)
+                                stdout=log, stderr=log)
         os.close(write_end)
-        display = ":" + os.read(read_end, 16).decode().strip()
+        number = os.read(read_end, 16).decode().strip()
         os.close(read_end)
-        answers = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
-                                 env=dict(os.environ, DISPLAY=display), timeout=30)
-        if xvfb.poll() is None and answers.returncode == 0:
+        display = ":" + number
+        env = dict(os.environ, DISPLAY=display)
+
+        def answers():
+            return subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
+                                  env=env, timeout=30).returncode == 0
+
+        if number and wait_for(lambda: xvfb.poll() is not None or answers(), 10, lambda: None) \
+                and xvfb.poll() is None:
             return xvfb, display
         xvfb.kill()
         xvfb.wait()
+        log.seek(0)
+        why.append(f"display '{number}': " + log.read().decode(errors="replace").strip()[-300:])
+    print("\n".join(why))
     return None, None
 
 
