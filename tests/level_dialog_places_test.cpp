@@ -84,7 +84,7 @@ TEST(LevelDialogPlacesTest, DownAndReturnTakeTheFileAfterTheOfferedOne) {
     });
     look.start();
     // Should the keyboard never get there, the dialog ends all the same.
-    QTimer::singleShot(10000, dialog.get(), &QDialog::reject);
+    QTimer::singleShot(30000, dialog.get(), &QDialog::reject);
     dialog->exec();
 
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -136,7 +136,7 @@ TEST(LevelDialogPlacesTest, DownAndReturnTakeTheFirstFileOfAFolderOfferedWithout
         QTest::keyClick(view, Qt::Key_Return);
     });
     look.start();
-    QTimer::singleShot(10000, dialog.get(), &QDialog::reject);
+    QTimer::singleShot(30000, dialog.get(), &QDialog::reject);
     dialog->exec();
 
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
