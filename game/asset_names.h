@@ -68,4 +68,14 @@ inline std::string iconFile(int size) {
     return "icons/tumblo-" + std::to_string(size) + ".png";
 }
 
+// The icons of the browser edition, which a phone shows on its home screen:
+// the program icon in the two sizes installed pages must have, and one that
+// fills its square to the edges, for the shape (circle, rounded square) a
+// phone cuts out of it. Not installed with the desktop game.
+inline constexpr const char* HomeScreenIconFile = "home-192.png";
+inline constexpr const char* LargeHomeScreenIconFile = "home-512.png";
+inline constexpr const char* MaskableHomeScreenIconFile = "home-maskable-512.png";
+inline constexpr int HomeScreenIconSize = 192;
+inline constexpr int LargeHomeScreenIconSize = 512;
+
 } // namespace tumblo

@@ -133,6 +133,9 @@ TEST_F(Assets, CommittedFilesAreExactlyTheGeneratorsOutput) {
                                          "about@2x.jpg",
                                          "globe.png",
                                          "globe@2x.png",
+                                         "home-192.png",
+                                         "home-512.png",
+                                         "home-maskable-512.png",
                                          "ok-check.png",
                                          "ok-check@2x.png",
                                          "sfx01.wav",
@@ -401,6 +404,33 @@ TEST_F(Assets, IconsHaveTheirSizeAndATransparentBackground) {
         EXPECT_EQ(qAlpha(icon.pixel(size - 1, 0)), 0);
         EXPECT_EQ(qAlpha(icon.pixel(size / 4, size * 3 / 4)), 255) << "no stone at the bottom";
     }
+}
+
+TEST_F(Assets, HomeScreenIconsFitTheirMasks) {
+    for (const auto& [file, size] : {std::pair{"home-192.png", 192}, {"home-512.png", 512}}) {
+        const QImage icon = loadPng(generated / file);
+        ASSERT_EQ(icon.size(), QSize(size, size)) << file;
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << file;
+        EXPECT_EQ(qAlpha(icon.pixel(size / 4, size * 3 / 4)), 255) << file;
+    }
+    // Opaque to its corners, and the stones within the circle of 40 % of
+    // the size round the middle that every mask keeps.
+    const QImage maskable = loadPng(generated / "home-maskable-512.png");
+    ASSERT_EQ(maskable.size(), QSize(512, 512));
+    const QRgb background = maskable.pixel(0, 0);
+    int outside = 0;
+    for (int y = 0; y < 512; ++y) {
+        for (int x = 0; x < 512; ++x) {
+            EXPECT_EQ(qAlpha(maskable.pixel(x, y)), 255);
+            const double dx = x + 0.5 - 256;
+            const double dy = y + 0.5 - 256;
+            if (dx * dx + dy * dy > 0.4 * 512 * 0.4 * 512 && maskable.pixel(x, y) != background) {
+                ++outside;
+            }
+        }
+    }
+    EXPECT_EQ(outside, 0) << "stones outside the safe zone";
+    EXPECT_NE(maskable.pixel(256 - 64, 256 + 64), background) << "no stone in the middle";
 }
 
 TEST_F(Assets, GlyphsHaveAColouredAndAGreyedHalf) {

@@ -1,12 +1,22 @@
+#include "files/level_file_io.h"
+#include "game/level_code.h"
+#include "game/level_file.h"
+#include "pack/daily_level.h"
+#include "pack/level_identity.h"
+#include "solver/solver.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+using namespace tumblo;
 using namespace tumblo::test;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -20,6 +30,17 @@ class TumbloLevel : public ::testing::Test {
 
     TempDirectory dir_;
 };
+
+CalendarDate nextDay(CalendarDate date) {
+    if (++date.day > 28 && !parseDate(formatDate(date))) {
+        date.day = 1;
+        if (++date.month > 12) {
+            date.month = 1;
+            ++date.year;
+        }
+    }
+    return date;
+}
 
 const std::string emptyRows(int count) {
     std::string rows;
@@ -94,6 +115,17 @@ TEST_F(TumbloLevel, MistakesExitWithTwoAndOneLineOnStderr) {
         {"play", "--builtin", "-1"},
         {"--help", "show"},
         {"--versions"},
+        {"link"},
+        {"link", "/no/such/file.rlv"},
+        {"link", "/no/such/file.rlv", "--challenge", "0"},
+        {"link", "/no/such/file.rlv", "--solution", "--solution"},
+        {"unlink", "L1"},
+        {"unlink", "#L2AAAA", "/tmp/never-written.rlv"},
+        {"unlink", "#L1AAAA", "/tmp/never-written.rlv"},
+        {"unlink", "", "/tmp/never-written.rlv"},
+        {"daily", "2027-02-29", "/tmp/never-written.rlv"},
+        {"daily", "1969-12-31", "/tmp/never-written.rlv"},
+        {"daily", "2027-03-14"},
     };
     for (const auto& args : mistakes) {
         const auto result = runLevelTool(args);
@@ -101,5 +133,73 @@ TEST_F(TumbloLevel, MistakesExitWithTwoAndOneLineOnStderr) {
         EXPECT_TRUE(result.out.empty());
         ASSERT_FALSE(result.err.empty());
         EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    }
+}
+
+TEST_F(TumbloLevel, EveryPackLevelComesBackFromItsLinkByteForByte) {
+    int levels = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(TUMBLO_LEVEL_DIR)) {
+        if (entry.path().extension() != ".rlv") {
+            continue;
+        }
+        ++levels;
+        const auto link = runLevelTool({"link", entry.path().string()});
+        ASSERT_EQ(link.status, 0) << entry.path();
+        ASSERT_EQ(link.out.size(), 1 + CompactLevelCodeLength + 1) << link.out;
+        EXPECT_EQ(link.out.front(), '#');
+        const std::string copy = dir_.file("copy.rlv");
+        const auto unlink = runLevelTool({"unlink", link.out.substr(0, link.out.size() - 1), copy});
+        ASSERT_EQ(unlink.status, 0) << unlink.err;
+        EXPECT_TRUE(unlink.out.empty());
+        EXPECT_EQ(readFile(copy), readFile(entry.path())) << entry.path();
+    }
+    EXPECT_EQ(levels, 100);
+}
+
+TEST_F(TumbloLevel, LinkCarriesTheSolversSolutionAndAChallenge) {
+    const auto name = level("##########\r\n#  1 1   #\r\n##########\r\n");
+    const auto link = runLevelTool({"link", name, "--challenge", "14", "--solution"});
+    ASSERT_EQ(link.status, 0) << link.err;
+    // A whole address works as well as its fragment.
+    const auto unlink = runLevelTool(
+        {"unlink", "https://example.org/tumblo/" + link.out.substr(0, link.out.size() - 1),
+         dir_.file("back.rlv")});
+    ASSERT_EQ(unlink.status, 0) << unlink.err;
+    EXPECT_EQ(unlink.out, "solution 1\n4 2 RIGHT\nchallenge 14\n");
+    // The file comes back in the canonical form: short lines filled up.
+    EXPECT_EQ(
+        readFile(dir_.file("back.rlv")),
+        std::string(levelFileBytes(levelFromBytes(readFile(name))).data(), CanonicalFileSize));
+
+    const auto stuck = level("##########\r\n#  1 2   #\r\n##########\r\n");
+    const auto refused = runLevelTool({"link", stuck, "--solution"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.out.empty());
+}
+
+// The level of each day of a year (four weeks in the slow builds): written
+// as the library makes it, solvable in its par, a par of its day of the week
+// (Mondays the lowest, Sundays the highest), and no puzzle twice.
+TEST_F(TumbloLevel, DailyLevelsOfAYearClimbThroughEachWeekAndNeverRepeat) {
+    const int days = TUMBLO_SLOW_BUILD ? 28 : 365;
+    CalendarDate date{2027, 1, 4}; // a Monday
+    std::set<std::string> puzzles;
+    int weekday = 0;
+    for (int n = 0; n < days; ++n) {
+        SCOPED_TRACE(formatDate(date));
+        const std::string file = dir_.file("daily.rlv");
+        const auto result = runLevelTool({"daily", formatDate(date), file});
+        ASSERT_EQ(result.status, 0) << result.err;
+        const auto level = loadLevelFile(file);
+        ASSERT_TRUE(level.has_value());
+        const SolveResult solved = solve(*level);
+        ASSERT_EQ(solved.status, SolveStatus::solved);
+        EXPECT_EQ(result.out, "par " + std::to_string(solved.pushes.size()) + "\n");
+        weekday = weekday % 7 + 1;
+        EXPECT_EQ(isoWeekday(date), weekday);
+        EXPECT_GE(static_cast<int>(solved.pushes.size()), dailyGrade(weekday).minPar);
+        EXPECT_LE(static_cast<int>(solved.pushes.size()), dailyGrade(weekday).maxPar);
+        EXPECT_TRUE(puzzles.insert(puzzleKey(*level)).second) << "a level seen before";
+        date = nextDay(date);
     }
 }

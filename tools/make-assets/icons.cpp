@@ -36,4 +36,14 @@ QImage programIcon(int size) {
     return straightAlpha(icon);
 }
 
+QImage maskableIcon(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(HomeScreenBackground);
+    const int inner = size / 2;
+    QPainter painter(&icon);
+    painter.drawImage((size - inner) / 2, (size - inner) / 2, programIcon(inner));
+    painter.end();
+    return icon.convertToFormat(QImage::Format_ARGB32);
+}
+
 } // namespace assets

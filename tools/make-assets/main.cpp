@@ -51,6 +51,12 @@ void writeAll(const fs::path& out) {
         writePng(assets::programIcon(size), out / tumblo::iconFile(size));
     }
 
+    writePng(assets::programIcon(tumblo::HomeScreenIconSize), out / tumblo::HomeScreenIconFile);
+    writePng(assets::programIcon(tumblo::LargeHomeScreenIconSize),
+             out / tumblo::LargeHomeScreenIconFile);
+    writePng(assets::maskableIcon(tumblo::LargeHomeScreenIconSize),
+             out / tumblo::MaskableHomeScreenIconFile);
+
     writePng(assets::globeGlyph(), out / tumblo::GlobeGlyphFile);
     writePng(assets::globeGlyph(2), out / tumblo::DoubleGlobeGlyphFile);
     writePng(assets::okCheckGlyph(), out / tumblo::OkCheckGlyphFile);

@@ -8,6 +8,7 @@
 #include "solver/solver.h"
 #include "tools/tumblo-level/grid_text.h"
 #include "tools/tumblo-level/key_names.h"
+#include "tools/tumblo-level/link_commands.h"
 #include "tools/tumblo-level/printing_host.h"
 
 #include <optional>
@@ -24,7 +25,8 @@ constexpr int SolverFault = 4;
 
 constexpr std::string_view Usage =
     "usage: tumblo-level show FILE | play (FILE | --builtin) KEY... | "
-    "solve (FILE | --builtin) [--max-states N]";
+    "solve (FILE | --builtin) [--max-states N] | link FILE [--solution] [--challenge N] | "
+    "unlink FRAGMENT OUT | daily YYYY-MM-DD OUT";
 
 // The state right after start-up, or right after opening `source`.
 std::optional<GameState> startingState(std::string_view source, std::ostream& err) {
@@ -162,6 +164,17 @@ int runTumbloLevel(const std::vector<std::string_view>& args, std::ostream& out,
     }
     if (!args.empty() && args[0] == "solve") {
         return solveArgs(args, searchBytes, out, err);
+    }
+    const std::vector<std::string_view> rest(args.empty() ? args.end() : args.begin() + 1,
+                                             args.end());
+    if (!args.empty() && args[0] == "link") {
+        return linkCommand(rest, searchBytes, out, err);
+    }
+    if (!args.empty() && args[0] == "unlink") {
+        return unlinkCommand(rest, out, err);
+    }
+    if (!args.empty() && args[0] == "daily") {
+        return dailyCommand(rest, out, err);
     }
     err << Usage << '\n';
     return UsageError;

@@ -13,9 +13,13 @@
 #include "game/geometry.h"
 #include "game/key_steps.h"
 #include "game/level.h"
+#include "game/level_code.h"
 #include "game/level_file.h"
 #include "game/moves.h"
+#include "pack/daily_level.h"
 #include "web/hint/hint_answer.h"
+#include "web/hint/made_level.h"
+#include "web/host/link_view.h"
 #include "web/host/page_view.h"
 
 #include <cstddef>
@@ -238,6 +242,57 @@ void writeModule() {
         hint.number("unsolvable", HintAnswer::unsolvable);
         hint.number("limitReached", HintAnswer::limitReached);
     }
+    {
+        Section link("Link");
+        link.number("maxLength", MaxLinkCodeLength);
+        link.number("maxPushes", MaxLinkPushes);
+        link.number("maxChallenge", MaxLinkChallenge);
+        link.number("levelBytesAt", LinkSolutionRoom);
+    }
+    {
+        Section errors("LinkError");
+        errors.number("none", static_cast<int>(LinkError::none));
+        errors.number("empty", static_cast<int>(LinkError::empty));
+        errors.number("tooLong", static_cast<int>(LinkError::tooLong));
+        errors.number("unknownVersion", static_cast<int>(LinkError::unknownVersion));
+        errors.number("badLevel", static_cast<int>(LinkError::badLevel));
+        errors.number("badSolution", static_cast<int>(LinkError::badSolution));
+        errors.number("badChallenge", static_cast<int>(LinkError::badChallenge));
+        errors.number("badSection", static_cast<int>(LinkError::badSection));
+    }
+    {
+        // Byte offsets within what tumblo_link_code and tumblo_open_link return.
+        Section view("LinkView");
+        view.number("error", offsetof(LinkView, error));
+        view.number("challenge", offsetof(LinkView, challenge));
+        view.number("pushCount", offsetof(LinkView, pushCount));
+        view.number("pushes", offsetof(LinkView, pushes));
+        view.number("codeLength", offsetof(LinkView, codeLength));
+        view.number("code", offsetof(LinkView, code));
+    }
+    {
+        // Byte offsets within what the worker's level maker returns.
+        Section level("MadeLevel");
+        level.number("status", offsetof(MadeLevel, status));
+        level.number("par", offsetof(MadeLevel, par));
+        level.number("weekday", offsetof(MadeLevel, weekday));
+        level.number("seed", offsetof(MadeLevel, seed));
+        level.number("cells", offsetof(MadeLevel, cells));
+        level.number("pushes", offsetof(MadeLevel, pushes));
+        level.number("made", MadeLevel::made);
+        level.number("noLevel", MadeLevel::noLevel);
+    }
+    {
+        Section daily("Daily");
+        daily.number("firstYear", FirstDailyYear);
+        daily.number("lastYear", LastDailyYear);
+    }
+    {
+        Section difficulty("Difficulty");
+        difficulty.number("easy", static_cast<int>(Difficulty::easy));
+        difficulty.number("medium", static_cast<int>(Difficulty::medium));
+        difficulty.number("hard", static_cast<int>(Difficulty::hard));
+    }
 }
 
 // A line a file: what it is (as the page's Files names it, or the effect's
@@ -252,6 +307,8 @@ void writeSiteFiles() {
     for (const EffectAsset& asset : EffectAssets) {
         std::printf("%s %s\n", std::string(effectAlias(asset.effect)).c_str(), asset.file);
     }
+    std::printf("homeScreenIcon %s\nlargeHomeScreenIcon %s\nmaskableHomeScreenIcon %s\n",
+                HomeScreenIconFile, LargeHomeScreenIconFile, MaskableHomeScreenIconFile);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the offsets of its generated contract.
 #include "game/level.h"
 #include "game/level_file.h"
+#include "web/host/link_view.h"
 #include "web/host/web_game.h"
 
 #include <emscripten/emscripten.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <string_view>
 
+using tumblo::LinkView;
 using tumblo::PageView;
 using tumblo::WebGame;
 
@@ -37,6 +39,8 @@ std::string_view input(int size) {
     const auto length = static_cast<std::size_t>(std::max(size, 0));
     return {inputBytes, std::min(length, sizeof inputBytes)};
 }
+
+LinkView linkView;
 
 } // namespace
 
@@ -89,6 +93,38 @@ EMSCRIPTEN_KEEPALIVE const PageView* tumblo_restore_session(int size) {
 EMSCRIPTEN_KEEPALIVE const char* tumblo_level_file_bytes() {
     savedBytes = tumblo::levelFileBytes(game().session().state().Board);
     return savedBytes.data();
+}
+
+// The link code of a level: of the `levelSize` bytes of a level file that
+// the page wrote into the input buffer after the room of a solution, or,
+// when there are none, of the level being played (in editor mode: being
+// painted). With the `pushCount` pushes of a solution at the start of the
+// buffer, and a challenge (0: none).
+EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_link_code(int levelSize, int pushCount, int challenge) {
+    const tumblo::GameState& state = game().session().state();
+    const std::size_t size = std::min(static_cast<std::size_t>(std::max(levelSize, 0)),
+                                      sizeof inputBytes - tumblo::LinkSolutionRoom);
+    tumblo::LevelLink link{
+        state.EditorMode ? state.Board : state.StartBoard,
+        tumblo::pushesFromBytes(reinterpret_cast<const std::uint8_t*>(inputBytes), pushCount),
+        challenge};
+    if (size > 0) {
+        link.level =
+            tumblo::levelFromBytes(std::string_view(inputBytes + tumblo::LinkSolutionRoom, size));
+    }
+    tumblo::fillLinkCode(linkView, link);
+    return &linkView;
+}
+
+// Reads the first `size` bytes of the input buffer as a link's fragment
+// and, when they hold a level, starts it; tumblo_view then shows it.
+EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_open_link(int size) {
+    const auto reading = tumblo::readLinkCode(input(size));
+    tumblo::fillLinkView(linkView, reading);
+    if (reading.error == tumblo::LinkError::none) {
+        game().startLevel(reading.link.level);
+    }
+    return &linkView;
 }
 
 } // extern "C"

@@ -17,6 +17,8 @@
   positions it met per second and the worker's memory;
 - the same positions solved by `tumblo-level solve`, one process each: the
   worst time.
+- the level of the day, from the question to the level ready in the page,
+  for eight weeks of days, and fresh levels of each difficulty.
 
     benchmark.py SITE BIN
 """
@@ -29,7 +31,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, Chromium, serve  # noqa: E402
+from cdp import Browser, Chromium, hashed_name, plain_name, serve  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -75,9 +77,11 @@ def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     site, bin_dir = sys.argv[1:]
-    page_scripts = ["tumblo-core.js", "tumblo-core.wasm"] + [
-        "js/" + n for n in sorted(os.listdir(os.path.join(site, "js"))) if n != "hint-worker.js"]
-    hint_scripts = ["tumblo-hint.js", "tumblo-hint.wasm", "js/hint-worker.js"]
+    page_scripts = [hashed_name(site, n) for n in ("tumblo-core.js", "tumblo-core.wasm")] + [
+        "js/" + n for n in sorted(os.listdir(os.path.join(site, "js")))
+        if plain_name(n) != "hint-worker.js"]
+    hint_scripts = [hashed_name(site, n)
+                    for n in ("tumblo-hint.js", "tumblo-hint.wasm", "js/hint-worker.js")]
     print(f"page script + .wasm, gzip -9: {gzipped(site, page_scripts) / 1000:.1f} kB "
           f"({len(page_scripts)} files)")
     print(f"hint worker script + .wasm, gzip -9 (loaded at the first hint): "
@@ -89,6 +93,7 @@ def main():
             measure_page(chromium, url, bin_dir)
         finally:
             chromium.close()
+        made_levels(site, url)
 
 
 def first_picture(browser):
@@ -280,6 +285,42 @@ def measure_page(chromium, url, bin_dir):
     seconds, name = slowest_native_solve(bin_dir, boards[1:])
     print(f"tumblo-level solve on the same positions: the built-in level's start "
           f"{builtin_seconds * 1000:.0f} ms, worst {seconds * 1000:.0f} ms: {name}")
+
+
+def made_levels(site, url):
+    """The level maker's times: the level of the day from the question to
+    the answer in the page (the worker's start and the module's compiling
+    included for the first), over eight weeks of days; fresh levels of each
+    difficulty from 20 random seeds."""
+    browser = Browser()
+    try:
+        browser.open(url)
+        maker = f"import('./{hashed_name(site, 'js/level-maker.js')}').then(m => new m.LevelMaker())"
+        days = browser.evaluate(maker + """.then(async (maker) => {
+            const times = [];
+            for (let day = 0; day < 56; ++day) {
+                const start = performance.now();
+                await maker.daily(new Date(2027, 2, 1 + day));
+                times.push(performance.now() - start);
+            }
+            return times; })""")
+        print(f"level of the day, ready in the page: first (worker started) {days[0]:.0f} ms, "
+              f"then median {statistics.median(days[1:]):.0f} ms, worst {max(days[1:]):.0f} ms "
+              f"over {len(days) - 1} days")
+        for name, difficulty in (("easy", 0), ("medium", 1), ("hard", 2)):
+            times = browser.evaluate(maker + """.then(async (maker) => {
+                await maker.daily(new Date(2027, 0, 1));
+                const times = [];
+                for (let n = 0; n < 20; ++n) {
+                    const start = performance.now();
+                    await maker.fresh(%d);
+                    times.push(performance.now() - start);
+                }
+                return times; })""" % difficulty)
+            print(f"fresh level, {name}: median {statistics.median(times):.0f} ms, "
+                  f"worst {max(times):.0f} ms of {len(times)}")
+    finally:
+        browser.close()
 
 
 if __name__ == "__main__":

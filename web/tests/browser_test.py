@@ -10,6 +10,10 @@ web-reference-picture, which composes the desktop's picture of a board).
 AXE is axe-core's axe.min.js for the accessibility audit (web/tests
 installs it with npm); without it that test is skipped.
 """
+import json
+import pathlib
+import shutil
+import struct
 import os
 import subprocess
 import sys
@@ -17,7 +21,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, Chromium, serve, wait_until  # noqa: E402
+from cdp import Browser, Chromium, Connection, hashed_name, serve, wait_until  # noqa: E402
 
 SITE = BIN = URL = AXE = CHROMIUM = None
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -92,12 +96,12 @@ class Page(unittest.TestCase):
 
     def contract(self, expression):
         """A value of the page's contract with the core: `Grid.cellSize`, say."""
-        return self.js(f"import('./js/contract.js').then(c => {{ with (c) return {expression}; }})")
+        return self.js(f"import('./{hashed_name(SITE, 'js/contract.js')}').then(c => {{ with (c) return {expression}; }})")
 
     def t(self, key, *args):
         """The page's text `key` in the language in use."""
         arguments = ", ".join(repr(a).lower() if isinstance(a, bool) else repr(a) for a in args)
-        return self.js(f"import('./js/texts.js').then(m => m.t({key!r}{', ' if args else ''}{arguments}))")
+        return self.js(f"import('./{hashed_name(SITE, 'js/texts.js')}').then(m => m.t({key!r}{', ' if args else ''}{arguments}))")
 
     def press(self, *names):
         self.browser.press(*names)
@@ -125,6 +129,26 @@ class Page(unittest.TestCase):
 
     def dialog(self):
         return self.js("tumblo.dialogs.open && tumblo.dialogs.open.id")
+
+    def allow_clipboard(self):
+        self.browser.allow_clipboard(URL.rstrip("/"))
+
+    def clipboard(self):
+        return self.js("navigator.clipboard.readText()")
+
+    def set_clock(self, day):
+        """Every new page's clock stands at 10 o'clock of `day` (YYYY-MM-DD)."""
+        if getattr(self.browser, "clock_script", None):
+            self.browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=self.browser.clock_script)
+        self.browser.clock_script = self.browser.call("Page.addScriptToEvaluateOnNewDocument", source="""
+            (() => { const Real = Date, now = new Real(%s).getTime();
+              globalThis.Date = class extends Real {
+                constructor(...args) { super(...(args.length ? args : [now])); }
+                static now() { return now; } }; })();""" % json.dumps(day + "T10:00:00"))["identifier"]
+
+    def module(self, name):
+        """An import of the page's script `name`, by its hashed name."""
+        return f"import('./{hashed_name(SITE, 'js/' + name)}')"
 
     def open_pack_level(self, file):
         self.browser.wait_for("tumblo.pack.levels.length > 0")
@@ -425,7 +449,7 @@ class Language(Page):
 
     def test_every_text_is_there_in_every_language(self):
         self.start()
-        missing = self.js("""import('./js/texts.js').then(async ({ Catalogue }) => {
+        missing = self.js(f"import('./{hashed_name(SITE, 'js/texts.js')}')" + """.then(async ({ Catalogue }) => {
             const [first, ...others] = Object.values(Catalogue);
             const shape = (text) => Array.isArray(text) ? `list of ${text.length}` :
               typeof text === 'object' ? Object.keys(text).sort().join() : typeof text;
@@ -435,7 +459,7 @@ class Language(Page):
                 if (shape(first[key]) !== shape(other[key])) problems.push(key);
               }
             }
-            const stones = tumblo.core && (await import('./js/contract.js')).Grid.paletteEntries - 2;
+            const stones = tumblo.core && (await import('./""" + hashed_name(SITE, 'js/contract.js') + """')).Grid.paletteEntries - 2;
             for (const language of Object.values(Catalogue)) {
               if (language.stones.length !== stones) problems.push('stones');
             }
@@ -557,6 +581,8 @@ class Files(Page):
 
     def test_without_the_tile_sheets_the_game_says_so_and_plays_on(self):
         self.browser.call("Network.enable")
+        # Not even the service worker may bring them.
+        self.browser.call("Network.setBypassServiceWorker", bypass=True)
         self.browser.call("Network.setBlockedURLs", urls=["*stones*"])
         self.load()
         self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'message-dialog'")
@@ -682,6 +708,385 @@ class Picture(Page):
         self.click_button("editor-button")
         self.browser.click(*self.palette_point(5))
         self.compare(["--editor", 5])
+
+
+# --- Offline, updates, installing, level links, the level of the day -------
+
+def site_files(folder):
+    """Every file of a built site, by its path inside it."""
+    return {p.relative_to(folder).as_posix() for p in pathlib.Path(folder).rglob("*") if p.is_file()}
+
+
+def level_rows(content):
+    """The 120 cell codes of a canonical level file."""
+    return b"".join(content[r * 12:r * 12 + 10] for r in range(12))
+
+
+def changed_everywhere(staged, out):
+    """A copy of the staged site in which every file differs from the
+    original and still works, hashed into `out`: the next version."""
+    copy = out + ".staged"
+    shutil.copytree(staged, copy)
+    for path in pathlib.Path(copy).rglob("*"):
+        if not path.is_file():
+            continue
+        data = path.read_bytes()
+        suffix = path.suffix
+        if suffix in (".js", ".css"):
+            data += b"\n/* next version */\n"
+        elif suffix == ".html":
+            data = data.replace(b"</html>", b"<!-- next version --></html>")
+        elif suffix in (".json", ".webmanifest", ".txt"):
+            data += b"\n"
+        elif suffix == ".wasm":
+            data += b"\x00\x05\x04next"  # a custom section
+        elif suffix == ".wav":
+            data += b"note\x04\x00\x00\x00next"  # a chunk of its own
+            data = data[:4] + struct.pack("<I", len(data) - 8) + data[8:]
+        else:  # level files, JPEGs and PNGs end before what follows them
+            data += b"next"
+        path.write_bytes(data)
+    subprocess.run([sys.executable, os.path.join(ROOT, "web", "hash-site"), copy, out], check=True)
+
+
+class Offline(Page):
+    def wait_until_kept(self):
+        self.browser.wait_for("navigator.serviceWorker.controller !== null", 60)
+
+    def test_a_reload_without_the_network_plays_on(self):
+        with serve(SITE) as url:
+            self.browser.open(url)
+            self.js('tumblo.dialogs.close()')
+            self.wait_until_kept()
+        self.browser.call("Page.reload")
+        self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+        self.assertEqual(self.js("fetch('nothing-here.txt').then(() => 'reached', () => 'refused')"),
+                         "refused")
+        # The level list and a level of the pack.
+        self.js("document.getElementById('levels-button').click()")
+        self.js("document.querySelector('#level-list li[data-level=\"regal\"] .card').click()")
+        self.browser.wait_for("tumblo.level.id === 'regal'")
+        # A hint: the worker and the solver's module.
+        self.assertEqual(self.js("tumblo.hints.ask(tumblo.core.view.picture).then(a => a.status)"), "solved")
+        # The sounds, the larger tile sheet and the About picture.
+        self.assertTrue(self.contract(
+            "Promise.all([...Effect.soundFiles, ...Files.tileSheets.map(s => s.file), Files.aboutPicture]"
+            ".map(f => fetch(f).then(r => r.ok))).then(oks => oks.every(Boolean))"))
+        self.js("document.getElementById('editor-button').click()")
+        self.assertTrue(self.view("editorMode")[0])
+        # The level of the day.
+        self.assertGreater(self.js(self.module("level-maker.js") +
+                                   ".then(m => new m.LevelMaker().daily(new Date(2027, 2, 14))).then(l => l.par)"), 0)
+
+    def test_an_update_takes_over_whole_when_accepted(self):
+        staged = os.path.join(os.path.dirname(os.path.abspath(SITE)), "staging")
+        work = tempfile.mkdtemp(prefix="tumblo-update-")
+        self.addCleanup(shutil.rmtree, work)
+        first, second, live = (os.path.join(work, name) for name in ("first", "second", "live"))
+        shutil.copytree(SITE, first)
+        changed_everywhere(staged, second)
+        unchanged = {"index.html", "manifest.webmanifest", "sw.js"}
+        old, new = site_files(first) - unchanged, site_files(second) - unchanged
+        self.assertFalse(old & new, "a file kept its name in the next version")
+        used = """(() => [...performance.getEntriesByType('resource').map(e => e.name),
+                          ...[...document.scripts].map(s => s.src)]
+                      .filter(Boolean).map(u => new URL(u).pathname.slice(1)))()"""
+        shutil.copytree(first, live)
+        with serve(live) as url:
+            self.browser.open(url)
+            self.js('tumblo.dialogs.close()')
+            self.wait_until_kept()
+            shutil.rmtree(live)
+            shutil.copytree(second, live)
+            # The next start after the update: the old version, whole, while
+            # the new one is made ready.
+            self.browser.call("Page.reload")
+            self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+            self.assertLessEqual(set(self.js(used)) - unchanged, old)
+            self.browser.wait_for("!document.getElementById('update-note').hidden", 30)
+            self.js("globalThis.oldPage = true")
+            self.click_button("update-button")
+            self.browser.wait_for("!globalThis.oldPage && document.body && document.body.dataset.ready === '1'", 30)
+            self.assertLessEqual(set(self.js(used)) - unchanged, new)
+            self.assertEqual(self.js("caches.keys().then(k => k.length)"), 1)
+            # (The test's own way to the contract names the old version's file.)
+            self.browser.key("ArrowDown", "ArrowDown", 40)
+            self.assertEqual(self.view("cursorRow")[0], 7)
+
+
+class Install(unittest.TestCase):
+    def test_the_browser_sees_the_manifest_and_the_service_worker(self):
+        # In the browser's own profile: a fresh context is private, where no
+        # page may be installed.
+        chromium = Chromium()
+        self.addCleanup(chromium.close)
+        target = chromium.browser.call("Target.createTarget", url="about:blank")["targetId"]
+        page = Connection(f"ws://127.0.0.1:{chromium.port}/devtools/page/{target}")
+        self.addCleanup(page.ws.close)
+        page.call("Page.enable")
+        page.call("Page.navigate", url=URL)
+
+        def controlled():
+            return page.call("Runtime.evaluate", expression="navigator.serviceWorker.controller !== null",
+                             returnByValue=True)["result"].get("value")
+        wait_until(controlled, 60, "the service worker in control")
+        manifest = page.call("Page.getAppManifest")
+        self.assertEqual(manifest.get("errors"), [])
+        self.assertTrue(manifest["url"].endswith("/manifest.webmanifest"))
+        data = json.loads(manifest["data"])
+        self.assertEqual(data["display"], "standalone")
+        self.assertEqual(sorted(i.get("purpose", "any") for i in data["icons"]), ["any", "any", "maskable"])
+        errors = page.call("Page.getInstallabilityErrors")["installabilityErrors"]
+        self.assertEqual(errors, [])
+
+
+class ProgressFile(Page):
+    def stored(self):
+        return self.js("JSON.stringify(Object.entries(localStorage).sort())")
+
+    def import_text(self, text):
+        return self.js(self.module("progress-file.js") +
+                       f".then(m => m.importProgressFile(new Blob([{json.dumps(text)}])))")
+
+    def choose(self, selector, path):
+        node = self.browser.call("DOM.getDocument")["root"]["nodeId"]
+        found = self.browser.call("DOM.querySelector", nodeId=node, selector=selector)["nodeId"]
+        self.browser.call("DOM.setFileInputFiles", nodeId=found, files=[path])
+
+    def test_progress_leaves_in_a_file_and_comes_back_in_another_browser(self):
+        file = "1-anfaenger/003-unterm-dach.rlv"
+        self.start()
+        self.open_pack_level(file)
+        self.press(*solution_keys(os.path.join(LEVELS, file)))
+        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'")
+        self.browser.key("Escape", "Escape", 27)
+        self.js(self.module("daily-stats.js") +
+                ".then(m => new m.DailyStats().recordWin('2027-03-14', 12, 12, 0))")
+        downloads = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, downloads)
+        self.browser.allow_downloads(downloads)
+        self.click_button("levels-button")
+        self.click_button("progress-save-button")
+        saved = os.path.join(downloads, "tumblo-fortschritt.json")
+        wait_until(lambda: os.path.exists(saved) and os.path.getsize(saved) > 0, 10, "the progress file")
+        other = Browser()
+        self.addCleanup(other.close)
+        self.browser, first = other, self.browser
+        try:
+            self.start()
+            self.click_button("levels-button")
+            self.choose("#progress-input", saved)
+            self.browser.wait_for(f"document.getElementById('message-heading').textContent === {self.t('loadProgress')!r}")
+            self.browser.key("Enter", "Enter", 13, text="\r")
+            self.click_button("levels-button")
+            self.assertEqual(self.js("document.querySelector('li[data-level=\"unterm-dach\"] .best').textContent"),
+                             self.t("best", 2))
+            self.assertEqual(self.js(self.module("daily-stats.js") +
+                                     ".then(m => new m.DailyStats().day('2027-03-14'))"),
+                             {"pushes": 12, "par": 12, "hints": 0})
+            # A file of another kind is refused, and says so.
+            with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as wrong:
+                wrong.write(b"##########\r\n")
+            self.addCleanup(os.unlink, wrong.name)
+            before = self.stored()
+            self.choose("#progress-input", wrong.name)
+            self.browser.wait_for(f"document.getElementById('message-heading').textContent === {self.t('progressRefused')!r}")
+            self.assertEqual(self.js("document.getElementById('message-text').textContent"), self.t("progressNotOurs"))
+            self.assertEqual(self.stored(), before)
+        finally:
+            self.browser = first
+
+    def test_foreign_and_broken_files_are_refused_and_nothing_is_lost(self):
+        self.start()
+        self.js(self.module("daily-stats.js") +
+                ".then(m => new m.DailyStats().recordWin('2027-03-14', 12, 12, 0))")
+        before = self.stored()
+        good = {"format": "tumblo-progress", "version": 1, "best": {"regal": 1}, "daily": {}}
+        refused = [
+            ("", "progressNotOurs"),
+            ("level.rlv", "progressNotOurs"),
+            (json.dumps({**good, "format": "other"}), "progressNotOurs"),
+            (json.dumps([good]), "progressNotOurs"),
+            (json.dumps({**good, "version": 2}), "progressNewer"),
+            (json.dumps({**good, "version": "1"}), "progressDamaged"),
+            (json.dumps({**good, "best": {"regal": 0}}), "progressDamaged"),
+            (json.dumps({**good, "best": {"regal": 1.5}}), "progressDamaged"),
+            (json.dumps({**good, "best": {"../x": 3}}), "progressDamaged"),
+            (json.dumps({**good, "best": {"regal": 10 ** 12}}), "progressDamaged"),
+            (json.dumps({**good, "daily": {"2027-02-30": {"pushes": 3, "par": 3, "hints": 0}}}), "progressDamaged"),
+            (json.dumps({**good, "daily": {"2027-03-01": {"pushes": 3, "par": 3, "hints": -1}}}), "progressDamaged"),
+            (json.dumps({**good, "daily": {"2027-03-01": {"pushes": 3, "par": 3}}}), "progressDamaged"),
+            (json.dumps({**good, "daily": {f"{2000 + i // 365}-01-01": {} for i in range(3)}}), "progressDamaged"),
+            (json.dumps({**good, "best": {f"l{i}": 1 for i in range(10001)}}), "progressDamaged"),
+            (" " * (4 << 20) + json.dumps(good), "progressTooLarge"),
+        ]
+        for text, reason in refused:
+            answer = self.import_text(text)
+            self.assertFalse(answer["ok"], text[:80])
+            self.assertEqual(answer["message"], self.t(reason), text[:80])
+        # Bytes that are not UTF-8.
+        answer = self.js(self.module("progress-file.js") +
+                         ".then(m => m.importProgressFile(new Blob([new Uint8Array([0x7b, 0xff, 0x7d])])))")
+        self.assertFalse(answer["ok"])
+        self.assertEqual(self.stored(), before)
+        self.assertTrue(self.import_text(json.dumps(good))["ok"])
+
+
+class Links(Page):
+    def tool(self, *args):
+        return subprocess.run([os.path.join(BIN, "tumblo-level"), *args], capture_output=True,
+                              text=True, check=True).stdout
+
+    def test_a_painted_level_travels_by_link_with_the_solvers_par(self):
+        self.start()
+        self.allow_clipboard()
+        self.open_pack_level("2-fortgeschrittene/030-spiegelbild.rlv")
+        self.click_button("editor-button")
+        self.browser.click(*self.palette_point(0))  # a wall
+        self.browser.click(*self.cell_point(2, 2))
+        painted = self.board()
+        self.assertEqual(painted[10 + 1], ord("#"))
+        self.click_button("editor-share-button")
+        self.browser.wait_for(f"document.getElementById('note').textContent === {self.t('linkCopied')!r}")
+        address = self.clipboard()
+        self.assertTrue(address.startswith(URL + "#"))
+        self.assertLessEqual(len(address) - len(URL) - 1, 90)
+        other = Browser()
+        self.addCleanup(other.close)
+        self.browser, first = other, self.browser
+        try:
+            self.browser.open(address)
+            self.assertEqual(self.board(), painted)
+            self.assertEqual(self.js("location.hash"), "")
+            par = self.browser.wait_for("tumblo.level.par", 30)
+            self.assertIn(f"Par {par}", self.js("document.getElementById('counter').textContent"))
+        finally:
+            self.browser = first
+        with tempfile.TemporaryDirectory() as folder:
+            level = os.path.join(folder, "linked.rlv")
+            self.tool("unlink", address, level)
+            self.assertEqual(f"pushes {par}", self.tool("solve", level).splitlines()[0])
+
+    def test_a_won_level_travels_with_its_challenge_and_solution(self):
+        file = "1-anfaenger/011-warten-lassen.rlv"
+        self.start()
+        self.allow_clipboard()
+        self.open_pack_level(file)
+        keys = solution_keys(os.path.join(LEVELS, file))
+        # A detour: a push taken back again is no part of the solution.
+        self.press(*keys[:keys.index("SPACE") + 2])
+        self.browser.key("Backspace", "Backspace", 8)
+        self.press(*keys)
+        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'")
+        pushes = self.view("wonPushes")[0]
+        self.click_button("win-share-button")
+        self.browser.wait_for(f"document.getElementById('note').textContent === {self.t('linkCopied')!r}")
+        address = self.clipboard()
+        other = Browser()
+        self.addCleanup(other.close)
+        self.browser, first = other, self.browser
+        try:
+            self.browser.open(address)
+            self.assertEqual(self.js("document.getElementById('challenge').textContent"),
+                             self.t("challenge", pushes))
+            self.click_button("solution-button")
+            self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'", 30)
+            self.assertEqual(self.view("wonPushes")[0], pushes)
+        finally:
+            self.browser = first
+
+    def test_a_solution_and_a_challenge_come_back_as_they_went(self):
+        self.start()
+        solution = [{"col": 5, "row": 11, "right": False}, {"col": 2, "row": 11, "right": True}]
+        code = self.js(f"tumblo.core.linkCode({json.dumps(solution)}, 14)")
+        self.assertEqual(self.js(f"tumblo.core.openLink('{code}')"),
+                         {"error": 0, "solution": solution, "challenge": 14})
+
+    def test_a_broken_link_is_refused_and_play_goes_on(self):
+        self.start()
+        code = self.js("tumblo.core.linkCode()")
+        before = self.board()
+        errors = self.contract("({...LinkError})")
+        for broken, error in [("", "empty"), (code[:-1], "badLevel"), ("L2" + code[2:], "unknownVersion"),
+                              (code + ".c0", "badChallenge"), (code + ".s", "badSolution"),
+                              (code + ".zz", "badSection"), ("ä" * 5000, "tooLong"),
+                              ("L1" + "%00" * 30, "badLevel")]:
+            self.assertEqual(self.js(f"tumblo.core.openLink({json.dumps(broken)}).error"), errors[error], broken[:40])
+            self.assertEqual(self.board(), before)
+        self.press("DOWN")
+        self.assertEqual(self.view("cursorRow")[0], 7)
+
+
+class DailyLevel(Page):
+    DATES = ["2027-03-08", "2027-03-11", "2027-03-14", "2031-12-31"]
+
+    def play_daily(self, day):
+        """Today's level, played from its button with the clock at `day`."""
+        self.set_clock(day)
+        self.start()
+        self.click_button("levels-button")
+        self.click_button("daily-button")
+        self.click_button("daily-play-button")
+        self.browser.wait_for(f"tumblo.level.dailyKey === '{day}'", 20)
+        return {"board": list(self.board()), "par": self.js("tumblo.level.par")}
+
+    def tool_daily(self, day, folder):
+        path = os.path.join(folder, f"{day}.rlv")
+        out = subprocess.run([os.path.join(BIN, "tumblo-level"), "daily", day, path],
+                             capture_output=True, text=True, check=True).stdout
+        return path, out
+
+    def test_the_level_of_a_day_is_the_same_everywhere(self):
+        first = {day: self.play_daily(day) for day in self.DATES}
+        other = Browser()
+        self.addCleanup(other.close)
+        self.browser, mine = other, self.browser
+        try:
+            second = {day: self.play_daily(day) for day in self.DATES}
+        finally:
+            self.browser = mine
+        self.assertEqual(first, second)
+        with tempfile.TemporaryDirectory() as folder:
+            for day in self.DATES:
+                path, out = self.tool_daily(day, folder)
+                with open(path, "rb") as level:
+                    self.assertEqual(bytes(first[day]["board"]), level_rows(level.read()), day)
+                self.assertEqual(out, f"par {first[day]['par']}\n", day)
+
+    def solve_daily(self, day, folder):
+        self.play_daily(day)
+        path, _ = self.tool_daily(day, folder)
+        self.press(*solution_keys(path))
+        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'")
+        return self.js("document.getElementById('win-daily').textContent")
+
+    def test_a_streak_runs_across_two_days_by_the_clock(self):
+        # In German, as the issue's players read it.
+        self.start()
+        self.js("tumblo.settings.set('language', 'de')")
+        with tempfile.TemporaryDirectory() as folder:
+            self.solve_daily("2027-03-13", folder)
+            self.set_clock("2027-03-14")
+            self.start()
+            self.click_button("levels-button")
+            self.click_button("daily-button")
+            self.assertIn("Serie: 1 Tag", self.js("document.getElementById('daily-stats').textContent"))
+            self.assertEqual(self.js("document.getElementById('daily-result').textContent"),
+                             "Heute noch nicht gelöst.")
+            self.browser.key("Escape", "Escape", 27)
+            won = self.solve_daily("2027-03-14", folder)
+            par = self.js("tumblo.level.par")
+            self.assertEqual(won, f"Tumblo 14.03.2027: {par} Züge, Par {par}, ohne Tipp · Serie: 2 Tage")
+            self.allow_clipboard()
+            self.click_button("win-result-button")
+            self.browser.wait_for("document.getElementById('note').textContent === 'Ergebnis kopiert.'")
+            self.assertEqual(self.clipboard(), f"Tumblo 14.03.2027: {par} Züge, Par {par}, ohne Tipp")
+            self.set_clock("2027-03-16")
+            self.start()
+            self.click_button("levels-button")
+            self.click_button("daily-button")
+            stats = self.js("Array.from(document.querySelectorAll('#daily-stats li'), li => li.textContent)")
+            self.assertEqual(stats, ["Serie: 0 Tage", "Gespielt: 2 Tage", "Im Par gelöst: 2", "Tipps: 0"])
 
 
 def main():

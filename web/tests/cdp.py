@@ -8,16 +8,40 @@ import functools
 import http.server
 import json
 import os
+import pathlib
+import re
 import shutil
 import socket
 import struct
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 import urllib.request
 
 CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
+
+
+# The site's files carry a content hash in their names (web/hash-site):
+# "js/contract.0123456789.js" for js/contract.js.
+HASHED = re.compile(r"\.[0-9a-f]{10}(?=\.[^./]+$)")
+
+
+def plain_name(name):
+    """The name of a site's file without its content hash."""
+    return HASHED.sub("", name)
+
+
+def hashed_name(site, name):
+    """The name under which the built site holds the file `name`."""
+    folder, _, base = name.rpartition("/")
+    stem, _, extension = base.partition(".")
+    found = [p.name for p in pathlib.Path(site, folder).glob(f"{stem}.*.{extension}")
+             if plain_name(p.name) == base]
+    if len(found) != 1:
+        raise FileNotFoundError(f"{name} in {site}")
+    return f"{folder}/{found[0]}" if folder else found[0]
 
 
 class Timeout(Exception):
@@ -67,11 +91,19 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
 
+class QuietServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser may drop a download it no longer needs (a service worker
+        # taking over, a page going away); anything else is reported.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 @contextlib.contextmanager
 def serve(folder):
     """The folder on http://127.0.0.1:PORT/ with a free port."""
     handler = functools.partial(QuietHandler, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = QuietServer(("127.0.0.1", 0), handler)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:
@@ -217,6 +249,11 @@ class Browser(Connection):
         self.call("Page.enable")
         self.call("Runtime.enable")
 
+    def allow_clipboard(self, origin):
+        """This page may write and read the clipboard, as after a tap."""
+        self.chromium.browser.call("Browser.grantPermissions", origin=origin, browserContextId=self.context,
+                                   permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+
     def allow_downloads(self, folder):
         """Downloads of this page go to `folder`."""
         self.chromium.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder,
@@ -251,7 +288,10 @@ class Browser(Connection):
         """Game keys by their names in the page's contract (space, left, ...),
         each with the code the page's contract gives it."""
         if not hasattr(self, "codes"):
-            self.codes = self.evaluate("import('./js/contract.js').then(c => ({ ...c.Key }))")
+            # The contract under its name in this page (hashed in the site).
+            self.codes = self.evaluate("""import([...document.querySelectorAll('link[rel=modulepreload]')]
+                .map((link) => link.href).find((href) => /\\/js\\/contract(\\.[0-9a-f]{10})?\\.js$/.test(href)))
+                .then(c => ({ ...c.Key }))""")
         for name in names:
             key, code, text = GAME_KEYS[name.lower()]
             self.key(key, code, self.codes[name.lower()], text=text)

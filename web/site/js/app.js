@@ -15,6 +15,11 @@ import { Progress } from "./progress.js";
 import { Sounds } from "./sounds.js";
 import { t } from "./texts.js";
 import { showAbout, showHelp, showLevels, showSettings } from "./panels.js";
+import { LevelMaker } from "./level-maker.js";
+import { DailyStats } from "./daily-stats.js";
+import { addressFragment } from "./links.js";
+import { keepProgress } from "./offline.js";
+import { openAddressLink, recordDaily, showLinkParts, stopSolution, wireSharing } from "./sharing.js";
 
 const BlinkInterval = 100;
 const SaveDelay = 300;
@@ -52,6 +57,16 @@ export class App {
     this.saveTimer = null;
     this.maxCell = Infinity; // a cap on the cell's size, in CSS pixels
     this.settled = Promise.resolve(); // the motion of the last key, or nothing
+    // The par of a shared level, worked out beside the hints.
+    this.parFinder = new HintClient();
+    this.maker = new LevelMaker();
+    this.daily = new DailyStats();
+    // The pushes made since the level's start, by the undo count they lead
+    // to, so that undo takes them back too; a won level's, to share.
+    this.pushLog = [[]];
+    this.wonSolution = [];
+    this.hintsAsked = 0;
+    this.replaying = false;
     view.onSheet = () => this.draw();
   }
 
@@ -62,6 +77,9 @@ export class App {
     const first = this.progress.empty;
     const sheet = this.layout();
     this.core = await corePromise;
+    this.core.startBuiltin();
+    this.builtinCode = this.core.linkCode();
+    const linked = addressFragment() !== "";
     if (!this.resume()) {
       this.pack = (await packPromise) ?? this.pack;
       const opening = this.pack.levels[0];
@@ -73,9 +91,11 @@ export class App {
     const pictures = await sheet;
     performance.mark("first-board");
     this.wire();
+    // A level link opens over the level resumed; a broken one leaves it.
+    if (linked) openAddressLink(this);
     $("storage-note").hidden = this.progress.kept;
     document.body.dataset.ready = "1";
-    const help = first ? () => showHelp(this) : null;
+    const help = first && !linked ? () => showHelp(this) : null;
     if (!pictures) this.dialogs.message(t("picturesMissing"), t("sheetMissing", this.view.wanted), help);
     else help?.();
     const pack = await packPromise;
@@ -92,13 +112,14 @@ export class App {
   resume() {
     const last = this.progress.last;
     if (!last || !this.core.restoreSession(last.session).done) return false;
-    const { id, number, name, par, series } = last.level;
+    const { id, number, name, par, series, dailyKey } = last.level;
     this.level = {
       id: typeof id === "string" ? id : undefined,
       number: Number.isInteger(number) ? number : 0,
       name: typeof name === "string" ? name : null,
       par: Number.isInteger(par) && par > 0 ? par : null,
       series: typeof series === "string" ? series : "",
+      dailyKey: typeof dailyKey === "string" && /^\d{4}-\d{2}-\d{2}$/.test(dailyKey) ? dailyKey : undefined,
     };
     return true;
   }
@@ -142,6 +163,7 @@ export class App {
       button.addEventListener("pointerdown", () => this.sounds.unlock());
     }
     $("file-input").addEventListener("change", (event) => this.openFile(event.target));
+    wireSharing(this);
     // Zooming changes the size of the window in CSS pixels, and the pixel ratio.
     addEventListener("resize", () => this.fit());
     // The position is kept when the page goes, whenever that is.
@@ -221,10 +243,15 @@ export class App {
     action();
   }
 
-  press(key) {
+  // `replay`: a key of a solution shown, which goes on showing it.
+  press(key, replay = false) {
     if (this.core.view.editorMode) return;
+    if (!replay) stopSolution(this);
     const before = this.core.view;
+    const log = this.pushLog[before.undoCount] ?? [];
     const view = this.core.pressKey(key);
+    const push = { col: before.cursorCol, row: before.cursorRow, right: key === Key.right };
+    this.pushLog[view.undoCount] = view.pushed ? [...log, push] : log;
     this.access.announce(this.describeKey(before, view, key));
     this.afterMove();
     this.show(view);
@@ -306,14 +333,19 @@ export class App {
 
   restart() {
     if (this.dialogs.open) return;
-    this.sounds.play(this.core.restart().effects);
+    stopSolution(this);
+    const view = this.core.restart();
+    this.pushLog[view.undoCount] = [];
+    this.sounds.play(view.effects);
     this.access.announce(t("announceRestart"));
     this.afterMove();
     this.draw();
   }
 
   undo() {
-    if (this.dialogs.open || !this.core.undo().done) return;
+    if (this.dialogs.open) return;
+    stopSolution(this);
+    if (!this.core.undo().done) return;
     this.access.announce(t("announceUndo"));
     this.afterMove();
     this.draw();
@@ -373,6 +405,7 @@ export class App {
       [t("movesSoFar", view.pushes), level.par ? t("par", level.par) : ""].filter(Boolean).join(" · ");
     $("undo-button").disabled = view.editorMode || view.undoCount === 0;
     $("hint-button").disabled = view.editorMode || view.stonesLeft === 0;
+    $("solution-button").hidden = view.editorMode || !this.level.solution?.length;
     $("play-controls").hidden = view.editorMode;
     $("editor-controls").hidden = !view.editorMode;
     $("editor-button").setAttribute("aria-pressed", String(view.editorMode));
@@ -416,11 +449,16 @@ export class App {
   // Makes `level` the one played, started by `start`.
   enterLevel(level, start) {
     this.motion.finish();
+    stopSolution(this);
     start();
     this.level = level;
     this.hints.cancel();
+    this.parFinder.cancel();
     this.hint = null;
+    this.pushLog = [[]];
+    this.hintsAsked = 0;
     this.note("");
+    showLinkParts(this);
     this.editorKeys.reset();
     this.saveNow();
     this.fit();
@@ -439,8 +477,8 @@ export class App {
   saveNow() {
     clearTimeout(this.saveTimer);
     if (!this.core || this.core.view.editorMode) return;
-    const { id, number, name, par, series } = this.level;
-    this.progress.keepLevel({ id, number, name: name ?? null, par, series }, this.core.saveSession());
+    const { id, number, name, par, series, dailyKey } = this.level;
+    this.progress.keepLevel({ id, number, name: name ?? null, par, series, dailyKey }, this.core.saveSession());
     $("storage-note").hidden = this.progress.kept;
   }
 
@@ -455,6 +493,12 @@ export class App {
     const next = level.id !== undefined ? nextLevel(this.pack.levels, level.id) : null;
     if (level.id !== undefined && level.id !== BuiltinId && !next) remarks.push(t("lastLevelDone"));
     $("win-remark").textContent = remarks.join(" ");
+    recordDaily(this, moves);
+    if (level.id !== undefined || level.dailyKey) keepProgress();
+    // The pushes that won, to share; the level starts over with none.
+    const made = this.pushLog[view.undoCount] ?? [];
+    this.wonSolution = made.length === moves ? made : [];
+    this.pushLog = [[]];
     $("next-button").hidden = next === null;
     this.saveNow();
     this.note("");
@@ -548,6 +592,7 @@ export class App {
     const answer = await this.hints.ask(board);
     if (!answer || !samePicture(board, this.core.view.picture)) return;
     this.lastHint = answer;
+    ++this.hintsAsked;
     if (answer.status === "solved") {
       this.hint = { col: answer.col, row: answer.row, right: answer.right, board };
       this.note(answer.pushes === 1 ? t("hintSolved") : t("hintPush", answer.right, answer.pushes - 1));

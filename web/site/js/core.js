@@ -3,7 +3,7 @@
 // returns (the picture, the cursor, the counts, the effects, the message
 // and the stages of a key), by the offsets of the generated contract.
 
-import { CellCode, Files, Grid, Session, View } from "./contract.js";
+import { CellCode, Files, Grid, Link, LinkError, LinkView, Session, View } from "./contract.js";
 
 const Cells = View.cells;
 
@@ -77,6 +77,40 @@ class Core {
   levelFileBytes() {
     const at = this.m._tumblo_level_file_bytes();
     return this.m.HEAPU8.slice(at, at + Files.levelSize);
+  }
+
+  // The link code of the level being played (in the editor: being
+  // painted), or of the bytes of a level file, with a solution
+  // ([{ col, row, right }], may be empty) and a challenge (0: none).
+  linkCode(solution = [], challenge = 0, levelBytes = null) {
+    const at = this.m._tumblo_input_buffer();
+    const pushes = solution.slice(0, Link.maxPushes);
+    pushes.forEach((push, i) => {
+      this.m.HEAPU8.set([push.col, push.row, push.right ? 1 : 0], at + 3 * i);
+    });
+    const level = levelBytes ? levelBytes.subarray(0, Files.levelSize) : new Uint8Array();
+    this.m.HEAPU8.set(level, at + Link.levelBytesAt);
+    const view = this.m._tumblo_link_code(level.length, pushes.length, challenge);
+    const length = this.m.HEAP32[(view + LinkView.codeLength) >> 2];
+    return new TextDecoder().decode(this.m.HEAPU8.subarray(view + LinkView.code, view + LinkView.code + length));
+  }
+
+  // Reads a link's fragment and, when it holds a level, starts it. Any text
+  // may come: more than the core reads is cut to one character over its
+  // limit, which it refuses. Returns { error, solution, challenge }.
+  openLink(fragment) {
+    const limit = Link.maxLength + 2; // the "#" and one character too many
+    const view = this.m._tumblo_open_link(this.hand(new TextEncoder().encode(fragment.slice(0, limit)), limit));
+    const int = (offset) => this.m.HEAP32[(view + offset) >> 2];
+    const error = int(LinkView.error);
+    const solution = [];
+    for (let i = 0; i < int(LinkView.pushCount); ++i) {
+      const push = view + LinkView.pushes + 3 * i;
+      const [col, row, right] = this.m.HEAPU8.subarray(push, push + 3);
+      solution.push({ col, row, right: right === 1 });
+    }
+    if (error === LinkError.none) this.view = this.read(this.m._tumblo_view());
+    return { error, solution, challenge: int(LinkView.challenge) };
   }
 
   // The cell (col, row) of the board as it stands.

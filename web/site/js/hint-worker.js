@@ -1,12 +1,18 @@
 // The hint's search, away from the page: the solver built to WebAssembly
 // finds a shortest way to clear the board it is sent and answers with its
-// first push. The page sends the answer's layout from its contract.
+// first push. The same module makes levels: the level of a day, and fresh
+// ones of a difficulty. The page sends the answers' layouts from its
+// contract.
 /* global importScripts, TumbloHint */
 importScripts("../tumblo-hint.js");
 
 const ready = TumbloHint({ locateFile: (name) => `../${name}` });
 
 onmessage = async (event) => {
+  if (event.data.kind === "make") {
+    postMessage(await make(event.data));
+    return;
+  }
   const { id, board, layout } = event.data;
   const solver = await ready;
   solver.HEAPU8.set(board, solver._hint_board());
@@ -27,3 +33,25 @@ onmessage = async (event) => {
     megabytes: solver.HEAPU8.byteLength / (1 << 20),
   });
 };
+
+// { id, daily: [year, month, day] } or { id, fresh: [difficulty, seed] }:
+// the level, its par and a shortest solution, or null when none was made.
+async function make({ id, daily, fresh, layout }) {
+  const module = await ready;
+  const started = performance.now();
+  const at = daily ? module._hint_daily(...daily) : module._hint_fresh(fresh[0], fresh[1] >>> 0);
+  const field = (name) => module.HEAP32[(at + layout[name]) >> 2];
+  if (field("status") !== layout.made) return { id, level: null };
+  const par = field("par");
+  const cells = module.HEAPU8.slice(at + layout.cells, at + layout.cells + layout.cellCount);
+  const solution = [];
+  for (let i = 0; i < par; ++i) {
+    const push = at + layout.pushes + 3 * i;
+    solution.push({ col: module.HEAPU8[push], row: module.HEAPU8[push + 1], right: module.HEAPU8[push + 2] === 1 });
+  }
+  return {
+    id,
+    level: { cells, par, solution, weekday: field("weekday"), seed: field("seed") >>> 0 },
+    milliseconds: performance.now() - started,
+  };
+}

@@ -4,6 +4,7 @@
 import { Texts } from "./contract.js";
 import { BuiltinLevel } from "./levels.js";
 import { Catalogue, t, useLanguage, applyTexts } from "./texts.js";
+import { sharePackLevel } from "./sharing.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -49,7 +50,11 @@ function levelCard(app, level) {
   button.setAttribute("aria-label", [number, name, t("par", level.par), best === null ? "" : t("best", best), state]
     .filter(Boolean).join(", "));
   button.addEventListener("click", () => app.choose(level));
-  item.append(button);
+  const share = element("button", { type: "button", className: "share", textContent: t("shareShort") });
+  share.setAttribute("aria-label", t("shareLevel", name));
+  share.title = t("shareLevel", name);
+  share.addEventListener("click", () => sharePackLevel(app, level));
+  item.append(button, share);
   return item;
 }
 

@@ -1,0 +1,81 @@
+// "Fortschritt sichern" and "Fortschritt laden": the progress kept in this
+// browser (the best count of each level and the levels of the day) as a
+// file, and such a file read back. A file is outside input: anything that
+// is not a progress file of this game, or is damaged, is refused with a
+// message, and then nothing of the stored progress changes. An accepted
+// file is merged with what is stored: of each level and day the better
+// result stays.
+
+import { readStored, writeStored } from "./storage.js";
+import { betterDay, checkedDays } from "./daily-stats.js";
+import { t } from "./texts.js";
+
+const Format = "tumblo-progress";
+const Version = 1;
+// A progress file of every level and forty thousand days stays far below.
+export const MaxFileBytes = 4 << 20;
+const MaxLevels = 10000;
+const MaxMoves = 9999;
+
+export const FileName = "tumblo-fortschritt.json";
+
+function checkedBest(best) {
+  if (typeof best !== "object" || best === null || Array.isArray(best)) return null;
+  const entries = Object.entries(best);
+  if (entries.length > MaxLevels) return null;
+  const checked = {};
+  for (const [id, moves] of entries) {
+    if (!/^[a-z0-9-]{1,80}$/.test(id) || !Number.isInteger(moves) || moves < 1 || moves > MaxMoves) {
+      return null;
+    }
+    checked[id] = moves;
+  }
+  return checked;
+}
+
+// The text of the progress file.
+export function progressFileText() {
+  return JSON.stringify({
+    format: Format,
+    version: Version,
+    best: checkedBest(readStored("progress")?.best) ?? {},
+    daily: checkedDays(readStored("daily") ?? {}) ?? {},
+  }, null, 1);
+}
+
+// Reads a chosen file (a File or Blob) and merges it into the stored
+// progress. Resolves with { ok, message }.
+export async function importProgressFile(file) {
+  if (file.size > MaxFileBytes) return { ok: false, message: t("progressTooLarge") };
+  let data;
+  try {
+    data = JSON.parse(new TextDecoder("utf-8", { fatal: true }).decode(await file.arrayBuffer()));
+  } catch {
+    return { ok: false, message: t("progressNotOurs") };
+  }
+  if (typeof data !== "object" || data === null || data.format !== Format) {
+    return { ok: false, message: t("progressNotOurs") };
+  }
+  if (data.version !== Version) {
+    const newer = Number.isInteger(data.version) && data.version > Version;
+    return { ok: false, message: t(newer ? "progressNewer" : "progressDamaged") };
+  }
+  const best = checkedBest(data.best);
+  const daily = checkedDays(data.daily);
+  if (!best || !daily) return { ok: false, message: t("progressDamaged") };
+
+  const progress = readStored("progress");
+  const days = readStored("daily");
+  const merged = { ...(progress && typeof progress === "object" ? progress : {}) };
+  merged.best = checkedBest(merged.best) ?? {};
+  for (const [id, moves] of Object.entries(best)) merged.best[id] = Math.min(moves, merged.best[id] ?? moves);
+  const mergedDays = checkedDays(days ?? {}) ?? {};
+  for (const [key, day] of Object.entries(daily)) mergedDays[key] = betterDay(mergedDays[key], day);
+  if (!writeStored("progress", merged) || !writeStored("daily", mergedDays)) {
+    // Nothing lost: what was stored before goes back.
+    writeStored("progress", progress);
+    writeStored("daily", days);
+    return { ok: false, message: t("progressNotKept") };
+  }
+  return { ok: true, message: t("progressLoaded", Object.keys(best).length, Object.keys(daily).length) };
+}
