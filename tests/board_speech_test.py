@@ -67,8 +67,16 @@ def start_screen():
                                  "800x600x24", "-nolisten", "tcp"], pass_fds=[write_end],
                                 stdout=log, stderr=log)
         os.close(write_end)
-        number = os.read(read_end, 16).decode().strip()
+        # Xvfb may write its number and the line's end apart, and fails
+        # when the pipe is closed between them: read the whole line.
+        written = b""
+        while not written.endswith(b"\n"):
+            more = os.read(read_end, 16)
+            if not more:
+                break
+            written += more
         os.close(read_end)
+        number = written.decode().strip()
         display = ":" + number
         env = dict(os.environ, DISPLAY=display)
 
@@ -128,8 +136,9 @@ def run_in_session(game):
         while context.iteration(False):
             pass
 
+    game_log = tempfile.TemporaryFile()
     game_process = subprocess.Popen([game, level], env=env, cwd=work,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                    stdout=game_log, stderr=game_log)
     try:
         window = []
 
@@ -140,7 +149,9 @@ def run_in_session(game):
             return bool(window)
 
         if not wait_for(window_shown, 30, pump):
-            print("the game's window did not show")
+            game_log.seek(0)
+            print(f"the game's window did not show (the game {'ran on' if game_process.poll() is None else 'ended'}"
+                  f"; it said: {game_log.read().decode(errors='replace')[-500:]!r})")
             return 1
         subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=env, timeout=30)
         if not wait_for(lambda: focused, 20, pump):
