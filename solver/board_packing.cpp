@@ -62,18 +62,19 @@ void BoardPacking::writeField(std::uint64_t* out, const Field& field, std::uint6
     }
 }
 
+template <int P>
 void BoardPacking::packColumns(const PlaneBoard& board, unsigned columns,
                                std::uint64_t* out) const {
     for (; columns != 0; columns &= columns - 1) {
         const int col = std::countr_zero(columns);
-        std::uint64_t bits[PlaneBoard::MostPlanes];
-        for (int j = 0; j < planes_; ++j) {
+        std::uint64_t bits[P];
+        for (int j = 0; j < P; ++j) {
             bits[j] = board.planes[j].column(col);
         }
         for (int f = firstField_[col]; f < firstField_[col + 1]; ++f) {
             const Field& field = fields_[f];
             std::uint64_t value = 0;
-            for (int j = planes_ - 1; j >= 0; --j) {
+            for (int j = P - 1; j >= 0; --j) {
                 value = value << field.length | (bits[j] >> field.topRow & field.cells);
             }
             writeField(out, field, value);
@@ -83,7 +84,7 @@ void BoardPacking::packColumns(const PlaneBoard& board, unsigned columns,
 
 void BoardPacking::pack(const PlaneBoard& board, std::uint64_t* out) const {
     std::fill(out, out + words_, 0);
-    packColumns(board, (2U << Columns) - 2, out);
+    withPlanes(planes_, [&](auto planes) { packColumns<planes>(board, (2U << Columns) - 2, out); });
 }
 
 void BoardPacking::pack(const PlaneBoard& board, const std::uint64_t* unchanged,
@@ -92,21 +93,25 @@ void BoardPacking::pack(const PlaneBoard& board, const std::uint64_t* unchanged,
     for (std::size_t i = 0; i < words_; ++i) {
         out[i] = unchanged[i];
     }
-    packColumns(board, changedColumns, out);
+    withPlanes(planes_, [&](auto planes) { packColumns<planes>(board, changedColumns, out); });
 }
 
 void BoardPacking::unpack(const std::uint64_t* in, PlaneBoard& board) const {
+    withPlanes(planes_, [&](auto planes) { unpackOn<planes>(in, board); });
+}
+
+template <int P> void BoardPacking::unpackOn(const std::uint64_t* in, PlaneBoard& board) const {
     for (int col = 1; col <= Columns; ++col) {
-        unsigned bits[PlaneBoard::MostPlanes] = {};
+        unsigned bits[P] = {};
         for (int f = firstField_[col]; f < firstField_[col + 1]; ++f) {
             const Field& field = fields_[f];
             std::uint64_t value = readField(in, field);
-            for (int j = 0; j < planes_; ++j) {
+            for (int j = 0; j < P; ++j) {
                 bits[j] |= static_cast<unsigned>(value & field.cells) << field.topRow;
                 value >>= field.length;
             }
         }
-        for (int j = 0; j < planes_; ++j) {
+        for (int j = 0; j < P; ++j) {
             board.planes[j].setColumn(col, bits[j]);
         }
     }

@@ -52,8 +52,11 @@ class BoardPacking {
     static std::uint64_t readField(const std::uint64_t* in, const Field& field);
     static void writeField(std::uint64_t* out, const Field& field, std::uint64_t value);
 
-    // Rewrites the fields of the columns in `columns` (bit c: column c).
+    // Rewrites the fields of the columns in `columns` (bit c: column c), for
+    // boards of P planes.
+    template <int P>
     void packColumns(const PlaneBoard& board, unsigned columns, std::uint64_t* out) const;
+    template <int P> void unpackOn(const std::uint64_t* in, PlaneBoard& board) const;
 
     std::vector<Field> fields_;                 // column after column, top to bottom
     std::uint8_t firstField_[Columns + 2] = {}; // the fields of column c: [first[c], first[c + 1])
