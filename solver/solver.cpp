@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <new>
 
 namespace tumblo {
@@ -29,13 +30,15 @@ Push decodeMove(std::uint8_t move) {
             (move & 1) != 0 ? Direction::right : Direction::left};
 }
 
+} // namespace
+
 // Best-first over the boards by pushes made plus the bound on pushes still
 // needed (A*). The bound never overestimates, so once no open board can
 // promise fewer pushes than the best win found, that win is a shortest one.
 // A board met again on a shorter way is opened again.
-class Search {
+class PushSearch {
   public:
-    Search(const TLevel& start, const SolveLimits& limits)
+    PushSearch(const TLevel& start, const SolveLimits& limits)
         : codes_(start), start_(codes_.toPlanes(start)), runs_(codes_.toFast(start)),
           rules_(StoneCodes::wallsOf(start), codes_.planes()), packing_(runs_, codes_.planes()),
           bound_(runs_, codes_.count()), sealed_(runs_, rules_.walls(), codes_.planes()),
@@ -47,20 +50,31 @@ class Search {
         }
     }
 
-    SolveResult run() {
-        const auto startBound = bound_(start_);
-        if (!startBound || sealed_.any(start_)) {
-            return finish(SolveStatus::unsolvable);
-        }
-        packing_.pack(start_, key_.data());
-        const auto id = store_.add(store_.find(key_.data()), key_.data(), StateStore::NoParent, 0,
-                                   0, *startBound);
-        open_.add(id, store_.bound(id), 0);
+    std::uint64_t positions() const { return result_.positions; }
 
+    // Searches on until `positions` positions are made in all; the result
+    // once the search has ended.
+    std::optional<SolveResult> advance(std::uint64_t positions) {
+        if (!started_) {
+            started_ = true;
+            const auto startBound = bound_(start_);
+            if (!startBound || sealed_.any(start_)) {
+                return finish(SolveStatus::unsolvable);
+            }
+            packing_.pack(start_, key_.data());
+            const auto id = store_.add(store_.find(key_.data()), key_.data(), StateStore::NoParent,
+                                       0, 0, *startBound);
+            open_.add(id, store_.bound(id), 0);
+        }
         PlaneBoard board;
         // Memory that runs out before the state limit is a limit as well.
         try {
-            while (const auto next = open_.pop(bestPushes_)) {
+            while (result_.positions < positions) {
+                const auto next = open_.pop(bestPushes_);
+                if (!next) {
+                    return bestPushes_ == INT_MAX ? finish(SolveStatus::unsolvable)
+                                                  : finishSolved();
+                }
                 if (store_.depth(next->id) != next->depth ||
                     next->depth + store_.bound(next->id) != next->promise) {
                     continue; // opened again since on a shorter way
@@ -73,11 +87,7 @@ class Search {
         } catch (const std::bad_alloc&) {
             return finish(SolveStatus::limitReached);
         }
-        if (bestPushes_ == INT_MAX) {
-            return finish(SolveStatus::unsolvable);
-        }
-        result_.pushes = pathTo(bestParent_, bestLast_);
-        return finish(SolveStatus::solved);
+        return std::nullopt;
     }
 
   private:
@@ -186,6 +196,11 @@ class Search {
         return {pushes.rbegin(), pushes.rend()};
     }
 
+    SolveResult finishSolved() {
+        result_.pushes = pathTo(bestParent_, bestLast_);
+        return finish(SolveStatus::solved);
+    }
+
     SolveResult finish(SolveStatus status) {
         result_.status = status;
         result_.states = store_.size();
@@ -204,6 +219,7 @@ class Search {
     SealedStones sealed_;
     StateStore store_;
     SolveLimits limits_;
+    bool started_ = false;
     OpenList open_;
     std::vector<std::uint64_t> key_;
     std::vector<Child> children_;
@@ -213,8 +229,6 @@ class Search {
     Push bestLast_;
     SolveResult result_;
 };
-
-} // namespace
 
 std::size_t statesWithin(const TLevel& opened, std::size_t bytes) {
     const TLevel start = PushRunner().settle(opened);
@@ -228,21 +242,38 @@ std::size_t statesWithin(const TLevel& opened, std::size_t bytes) {
     return std::max<std::size_t>(1, (bytes > lastBlock ? bytes - lastBlock : 0) / perState);
 }
 
-SolveResult solve(const TLevel& opened, const SolveLimits& limits) {
+SteppedSolve::SteppedSolve(const TLevel& opened, const SolveLimits& limits) {
     // The game's own rules settle the board as opened.
     const TLevel start = PushRunner().settle(opened);
     if (countStones(start) == 0) {
-        SolveResult cleared;
-        cleared.status = SolveStatus::solved;
-        return cleared;
+        done_ = SolveResult{};
+        done_->status = SolveStatus::solved;
+        return;
     }
     try {
-        return Search(start, limits).run();
+        search_ = std::make_unique<PushSearch>(start, limits);
     } catch (const std::bad_alloc&) {
-        SolveResult full;
-        full.status = SolveStatus::limitReached;
-        return full;
+        done_ = SolveResult{};
+        done_->status = SolveStatus::limitReached;
     }
+}
+
+SteppedSolve::~SteppedSolve() = default;
+
+std::optional<SolveResult> SteppedSolve::advance(std::uint64_t positions) {
+    if (!done_) {
+        const std::uint64_t made = search_->positions();
+        done_ = search_->advance(positions > UINT64_MAX - made ? UINT64_MAX : made + positions);
+        if (done_) {
+            search_.reset(); // its memory goes back at once
+        }
+    }
+    return done_;
+}
+
+SolveResult solve(const TLevel& opened, const SolveLimits& limits) {
+    SteppedSolve search(opened, limits);
+    return *search.advance(UINT64_MAX);
 }
 
 } // namespace tumblo
