@@ -34,7 +34,7 @@ struct SolveLimits {
 inline constexpr std::size_t DefaultSearchBytes = std::size_t{1} << 30;
 
 // How many states a search from `opened` can keep in `bytes` of memory, by
-// the size of its packed boards (at least one).
+// the size of its boards (at least one).
 std::size_t statesWithin(const TLevel& opened, std::size_t bytes);
 
 // Finds a shortest way to clear `opened`, the board as the level is opened.
