@@ -43,7 +43,9 @@ template <typename Prepare, typename Work> Timings measure(int runs, Prepare pre
 // Answers nothing: the benchmark never opens a box.
 class NoDialogs : public FormDialogs {
   public:
-    void message(QWidget*, const QString&, const QString&, QMessageBox::Icon) override {}
+    using FormDialogs::message;
+    void message(QWidget*, const QString&, const QString&, QMessageBox::Icon,
+                 const QString&) override {}
     bool askOkCancel(QWidget*, const QString&, const QString&) override { return true; }
     std::optional<QString> chooseFile(QFileDialog&) override { return std::nullopt; }
 };

@@ -35,9 +35,14 @@ std::optional<TLevel> loadLevelFile(const std::string& path) {
     return levelFromBytes(read.bytes);
 }
 
+std::error_code saveLevelFileBytes(const std::string& path, std::string_view bytes) {
+    constexpr char CtrlZ = 26;
+    return saveFileAs(path, bytes, CtrlZ);
+}
+
 SaveResult saveLevelFile(const std::string& path, const TLevel& level) {
     const auto bytes = levelFileBytes(level);
-    return {saveFileAs(path, std::string_view(bytes.data(), bytes.size()))};
+    return {saveLevelFileBytes(path, std::string_view(bytes.data(), bytes.size()))};
 }
 
 } // namespace tumblo

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace tumblo {
@@ -25,8 +26,12 @@ struct SaveResult {
     explicit operator bool() const { return !error; }
 };
 
-// Writes `level` as a level file under the name the player chose (see
-// saveFileAs for how links, owners and failures are handled).
+// Writes the bytes of a level file under the name the player chose (see
+// saveFileAs for how links, owners and failures are handled; Ctrl-Z, which
+// ends a level file for its readers, marks the end of a file cut short).
+std::error_code saveLevelFileBytes(const std::string& path, std::string_view bytes);
+
+// Writes `level` as a level file under the name the player chose.
 SaveResult saveLevelFile(const std::string& path, const TLevel& level);
 
 } // namespace tumblo

@@ -1,57 +1,70 @@
 #include "files/save_temporary.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
-#include <regex>
+#include <functional>
 
 namespace tumblo {
 
 namespace {
+
+// More saves than this into one folder at one moment fail; names that
+// another user took there only shorten the list.
+constexpr int Slots = 16;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
 // Short, so that even a chosen name at the length limit leaves room for it.
-std::string freshName() {
-    constexpr char Hex[] = "0123456789abcdef";
-    std::random_device random;
-    std::string name = ".tumblo-";
-    for (unsigned bits = random(), digit = 0; digit < 8; ++digit, bits >>= 4) {
-        name += Hex[bits & 15U];
-    }
-    return name + ".tmp";
-}
-
-bool isTemporaryName(const char* name) {
-    static const std::regex pattern(R"(\.tumblo-[0-9a-f]{8}\.tmp)");
-    return std::regex_match(name, pattern);
+std::string slotName(int slot) {
+    return ".tumblo-" + std::to_string(slot) + ".tmp";
 }
 
 // Whether a name of the folder is a temporary file of the player's that no
 // save holds any more.
-bool isStale(int folder, const char* name) {
+bool isStale(int folder, const std::string& name) {
     struct stat info {};
     // Only the player's own regular files are opened: nobody else can hold
     // a lease on them that would make the open wait.
-    if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_uid != ::geteuid()) {
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
         return false;
     }
     const int fd =
-        ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
     const bool unheld = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
     return unheld;
+}
+
+// Tries `take` on each free slot name in turn (a stale one is cleared
+// first) until it succeeds or fails for a reason other than the name being
+// taken; the name it took, or empty with the error.
+std::string takeSlot(int folder, const std::function<bool(const std::string&)>& take,
+                     std::error_code& error) {
+    for (int slot = 0; slot < Slots; ++slot) {
+        const std::string name = slotName(slot);
+        if (take(name)) {
+            return name;
+        }
+        if (errno != EEXIST) {
+            error = lastError();
+            return {};
+        }
+        if (isStale(folder, name) && ::unlinkat(folder, name.c_str(), 0) == 0 && take(name)) {
+            return name;
+        }
+    }
+    error = std::make_error_code(std::errc::file_exists);
+    return {};
 }
 
 } // namespace
@@ -64,17 +77,16 @@ SaveTemporary::SaveTemporary(int folder, unsigned mode) : folder_(folder) {
             error_ = lastError();
             return;
         }
-        for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
-            name_ = freshName();
-            fd_ = ::openat(folder, name_.c_str(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
-            if (fd_ < 0 && errno != EEXIST) {
-                break;
-            }
-        }
+        name_ = takeSlot(
+            folder,
+            [&](const std::string& name) {
+                fd_ =
+                    ::openat(folder, name.c_str(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+                return fd_ >= 0;
+            },
+            error_);
         if (fd_ < 0) {
-            error_ = lastError();
-            name_.clear();
             return;
         }
     }
@@ -109,18 +121,13 @@ std::error_code SaveTemporary::link(const std::string& name) {
 }
 
 std::error_code SaveTemporary::replace(const std::string& name) {
-    for (int attempt = 0; attempt < 16 && name_.empty(); ++attempt) {
-        std::string temporary = freshName();
-        if (auto error = link(temporary)) {
-            if (error != std::errc::file_exists) {
-                return error;
-            }
-        } else {
-            name_ = std::move(temporary);
-        }
-    }
     if (name_.empty()) {
-        return std::make_error_code(std::errc::file_exists);
+        std::error_code error;
+        name_ = takeSlot(
+            folder_, [&](const std::string& slot) { return !link(slot); }, error);
+        if (name_.empty()) {
+            return error;
+        }
     }
     if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0) {
         return lastError();
@@ -134,21 +141,12 @@ std::error_code SaveTemporary::create(const std::string& name) {
 }
 
 void removeStaleTemporaries(int folder) {
-    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listed < 0) {
-        return;
-    }
-    DIR* entries = ::fdopendir(listed);
-    if (entries == nullptr) {
-        ::close(listed);
-        return;
-    }
-    while (const dirent* entry = ::readdir(entries)) {
-        if (isTemporaryName(entry->d_name) && isStale(folder, entry->d_name)) {
-            ::unlinkat(folder, entry->d_name, 0);
+    for (int slot = 0; slot < Slots; ++slot) {
+        const std::string name = slotName(slot);
+        if (isStale(folder, name)) {
+            ::unlinkat(folder, name.c_str(), 0);
         }
     }
-    ::closedir(entries);
 }
 
 } // namespace tumblo

@@ -7,11 +7,12 @@ namespace tumblo {
 
 // The file a save writes before it takes the chosen name: created unnamed
 // where the file system allows, so that a save killed on the way leaves
-// nothing behind, and given a short hidden name (".tumblo-XXXXXXXX.tmp")
-// only for the final rename. Where a name is needed from the start, or a
-// save is killed between naming and rename, the name stays behind; the next
-// save into the folder removes it. A live save holds a lock on its file, so
-// only files whose save has ended are removed.
+// nothing behind, and named only for the final rename. Its names are a few
+// fixed ones (".tumblo-0.tmp" to ".tumblo-15.tmp"), the first that is free:
+// a save killed between naming and rename leaves one of them, which the
+// next save into the folder finds by name and removes, without reading the
+// folder. A live save holds a lock on its file, so only files whose save has
+// ended are removed, and only the player's own.
 class SaveTemporary {
   public:
     // A temporary file in the folder open as `folder`, with `mode` (before
@@ -41,7 +42,8 @@ class SaveTemporary {
 };
 
 // Removes the temporary files of the player's ended saves from the folder
-// open as `folder`.
+// open as `folder`: a look at each of the few names, whatever the folder
+// holds besides.
 void removeStaleTemporaries(int folder);
 
 } // namespace tumblo

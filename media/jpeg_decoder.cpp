@@ -105,6 +105,9 @@ template <typename SetSource> JpegDecodeResult decode(SetSource setSource) {
     errors.base.output_message = stayQuiet;
     if (setjmp(errors.escape) != 0) {
         result.error = errors.base.msg_code;
+        char text[JMSG_LENGTH_MAX] = {};
+        errors.base.format_message(reinterpret_cast<j_common_ptr>(&info), text);
+        result.message = text;
         result.picture = {};
         jpeg_destroy_decompress(&info);
         return result;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace tumblo {
@@ -18,6 +19,8 @@ struct JpegDecodeResult {
     // libjpeg's message code when decoding failed (the N of "JPEG error #N");
     // 0 on success.
     int error = 0;
+    // libjpeg's own words for it (English, as the library has them).
+    std::string message;
 
     bool ok() const { return error == 0; }
 };

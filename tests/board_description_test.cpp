@@ -72,3 +72,22 @@ TEST(BoardDescriptionTest, NamesEveryTile) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(BoardDescriptionTest, SaysWhatAPushDid) {
+    KeyReport moved;
+    EXPECT_EQ(describePush(moved, '1').toStdString(), "") << "no push";
+
+    moved.push = PushReport{{4, 3}, {3, 9}, 6, {}};
+    EXPECT_EQ(describePush(moved, '1').toStdString(),
+              "Roter Stein nach links geschoben, liegt in Spalte 3, Zeile 9.");
+
+    KeyReport met;
+    met.push = PushReport{{4, 3}, {5, 3}, 0, {{5, 3}, {6, 3}}};
+    met.rounds = {SettleRound{{}, {{2, 2}, {2, 3}, {2, 4}}}, SettleRound{{}, {}}};
+    EXPECT_EQ(describePush(met, '4').toStdString(),
+              "Gelber Stein nach rechts geschoben, 2 Steine aufgelöst. Danach 3 Steine aufgelöst.");
+}
+
+} // namespace

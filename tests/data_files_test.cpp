@@ -36,28 +36,37 @@ class DataFilesTest : public ::testing::Test {
     const fs::path data = dir.path() / "prefix" / "share" / "tumblo";
 };
 
-TEST_F(DataFilesTest, TheWorkingFolderWinsThenTheDataFoldersInTurn) {
+// Each file from the first folder that has something of its name; the
+// working folder only where it is among them (as an empty name).
+TEST_F(DataFilesTest, TheFirstFolderThatHasTheFileGivesIt) {
     const fs::path second = dir.path() / "second";
     fs::create_directories(second);
-    const QStringList dataDirs{text(data), text(second)};
+    const QStringList installed{text(data), text(second)};
+    const QStringList beside{QString()};
     struct Case {
         const char* what;
         std::vector<fs::path> present;
-        QString found;
+        QString installedFinds;
+        QString besideFinds;
     };
     const Case cases[] = {
-        {"nowhere", {}, "stones.jpg"},
-        {"working folder only", {work / "stones.jpg"}, "stones.jpg"},
-        {"working folder and installed", {work / "stones.jpg", data / "stones.jpg"}, "stones.jpg"},
-        {"installed only", {data / "stones.jpg"}, text(data / "stones.jpg")},
+        {"nowhere", {}, "", ""},
+        {"working folder only", {work / "stones.jpg"}, "", "stones.jpg"},
+        {"working folder and installed",
+         {work / "stones.jpg", data / "stones.jpg"},
+         text(data / "stones.jpg"),
+         "stones.jpg"},
+        {"installed only", {data / "stones.jpg"}, text(data / "stones.jpg"), ""},
         {"both data folders",
          {second / "stones.jpg", data / "stones.jpg"},
-         text(data / "stones.jpg")},
-        {"second data folder", {second / "stones.jpg"}, text(second / "stones.jpg")},
+         text(data / "stones.jpg"),
+         ""},
+        {"second data folder", {second / "stones.jpg"}, text(second / "stones.jpg"), ""},
         // Something of that name is there: the loader reports what it is.
-        {"a folder in the working folder",
-         {work / "stones.jpg" / "x", data / "stones.jpg"},
-         "stones.jpg"},
+        {"a folder in the first data folder",
+         {data / "stones.jpg" / "x", second / "stones.jpg"},
+         text(data / "stones.jpg"),
+         ""},
     };
     for (const Case& c : cases) {
         for (const fs::path& folder : {work, data, second}) {
@@ -67,17 +76,33 @@ TEST_F(DataFilesTest, TheWorkingFolderWinsThenTheDataFoldersInTurn) {
             fs::create_directories(file.parent_path());
             writeFile(file, "jpeg");
         }
-        EXPECT_EQ(locateDataFile("stones.jpg", dataDirs), c.found) << c.what;
+        EXPECT_EQ(locateDataFile("stones.jpg", installed).value_or(""), c.installedFinds) << c.what;
+        EXPECT_EQ(locateDataFile("stones.jpg", beside).value_or(""), c.besideFinds) << c.what;
     }
 }
 
+// An installed game takes its data from beside its program folder and the
+// XDG data folders, and a tile sheet also from the player's own data
+// folder; never from where it was started. A copy beside its data reads
+// the working folder, as the game always did.
 TEST_F(DataFilesTest, InstalledDataLiesBesideTheProgramsFolderThenInTheXdgFolders) {
     setenv("XDG_DATA_HOME", (dir.path() / "home").c_str(), 1);
-    setenv("XDG_DATA_DIRS", (dir.path() / "prefix" / "share").c_str(), 1);
-    const QStringList expected{text(data), text(dir.path() / "home" / "tumblo")};
+    const std::string shared =
+        (dir.path() / "prefix" / "share").string() + ':' + (dir.path() / "usr").string();
+    setenv("XDG_DATA_DIRS", shared.c_str(), 1);
+    const QString program = text(programDir) + '/';
+    const QString own = text(dir.path() / "home" / "tumblo");
     // The folder beside the program comes once, although it is an XDG
     // folder as well.
-    EXPECT_EQ(installedDataDirs(text(programDir) + '/'), expected);
+    const QStringList installed{text(data), text(dir.path() / "usr" / "tumblo")};
+    EXPECT_EQ(installedDataDirs(program), installed);
+    EXPECT_EQ(playerDataDir(), own);
+    EXPECT_EQ(gameDataDirs(program), installed);
+    EXPECT_EQ(tileSheetDirs(program), QStringList{own} + installed);
+
+    writeFile(programDir / "stones.jpg", "jpeg");
+    EXPECT_EQ(gameDataDirs(program), QStringList{QString()});
+    EXPECT_EQ(tileSheetDirs(program), QStringList{QString()});
 }
 
 // The player's folders lie in a home of the test's own.
@@ -99,8 +124,23 @@ class LevelFoldersTest : public DataFilesTest {
 
 TEST_F(LevelFoldersTest, PlayersOwnFolderIsInTheDocumentsFolderElseInTheHomeFolder) {
     EXPECT_EQ(playerLevelDir(), inHome) << "no documents folder";
+    EXPECT_EQ(otherPlayerLevelDir(), "");
     fs::create_directories(home / "Documents");
     EXPECT_EQ(playerLevelDir(), inDocuments);
+
+    // Levels saved before the documents folder came stay in use, until the
+    // player has a levels folder in the documents folder too; then both
+    // are offered.
+    fs::create_directories(home / "Tumblo-Level");
+    writeFile(home / "Tumblo-Level" / "alt.rlv", "");
+    EXPECT_EQ(playerLevelDir(), inHome);
+    EXPECT_EQ(otherPlayerLevelDir(), "");
+    fs::create_directories(home / "Documents" / "Tumblo-Level");
+    EXPECT_EQ(playerLevelDir(), inDocuments);
+    EXPECT_EQ(otherPlayerLevelDir(), inHome);
+    fs::remove(home / "Tumblo-Level" / "alt.rlv");
+    EXPECT_EQ(otherPlayerLevelDir(), "") << "no levels in it";
+    fs::remove(home / "Tumblo-Level");
 
     fs::create_directories(home / ".config");
     writeFile(home / ".config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
@@ -120,6 +160,7 @@ TEST_F(LevelFoldersTest, InstalledGameNeverOffersItsProgramFolder) {
     EXPECT_EQ(openDialogStart(program, {text(work)}), inHome) << "no pack";
 
     EXPECT_EQ(saveDialogStart(program), inHome);
+    fs::remove(home / "Tumblo-Level");
     fs::create_directories(home / "Documents");
     EXPECT_EQ(saveDialogStart(program), inDocuments);
 }

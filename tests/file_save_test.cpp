@@ -5,6 +5,7 @@
 #include "game/level_commands.h"
 #include "game/level_file.h"
 
+#include "tests/support/lease_holder.h"
 #include "tests/support/odd_files.h"
 
 #include <gtest/gtest.h>
@@ -505,5 +506,82 @@ TEST_F(SaveTargets, ExtendedAttributesAndAccessListStay) {
         }
         EXPECT_EQ(attribute(at(name), "user.tumblo.author"), c.attributes ? "Anna" : "(none)");
         EXPECT_EQ(attribute(at(name), "user.tumblo.series"), c.attributes ? "Meister" : "(none)");
+    }
+}
+
+namespace {
+
+// How the old file keeps its content from the saver.
+enum class Hold { unreadable, leased };
+
+struct GuardedFile {
+    const char* what;
+    Hold hold;
+    Saver saver;
+};
+
+constexpr GuardedFile GuardedFiles[] = {
+    {"a file only its owner may write, not read, saved by root", Hold::unreadable, Saver::asRun},
+    {"a file only its owner may write, not read, saved by its owner", Hold::unreadable,
+     Saver::player},
+    {"a file another program holds a write lease on, saved by root", Hold::leased, Saver::asRun},
+    {"a file another program holds a write lease on, saved by its owner", Hold::leased,
+     Saver::player},
+};
+
+} // namespace
+
+// The save reads the old file's attributes from the file it holds, which
+// needs neither the right to read it nor the end of another program's
+// lease; where they cannot be read, the file is written in place. Either
+// way nothing noted on it is lost and nobody gains a right on it.
+TEST_F(SaveTargets, AttributesOfAnUnreadableOrLeasedFileStay) {
+    if (!runningAsRoot()) {
+        GTEST_SKIP() << "giving the file to an ordinary owner needs root";
+    }
+    const std::string list =
+        "user::rw-,user:" + std::to_string(Stranger) + ":rw-,group::r--,mask::rw-,other::---";
+    int number = 0;
+    for (const GuardedFile& c : GuardedFiles) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "guarded" + std::to_string(++number) + ".rlv";
+        write(name, std::string(300, '#'));
+        giveToPlayer(name);
+        if (::setxattr(at(name).c_str(), "user.tumblo.author", "Anna", 4, 0) != 0) {
+            GTEST_SKIP() << "this file system keeps no user attributes";
+        }
+        acl_t acl = ::acl_from_text(list.c_str());
+        ASSERT_NE(acl, nullptr);
+        const int set = ::acl_set_file(at(name).c_str(), ACL_TYPE_ACCESS, acl);
+        ::acl_free(acl);
+        if (set != 0) {
+            GTEST_SKIP() << "this file system keeps no access lists";
+        }
+        if (c.hold == Hold::unreadable) {
+            // u=w: the mask and the others keep their rights from the list.
+            ASSERT_EQ(::chmod(at(name).c_str(), S_IWUSR | S_IRGRP | S_IWGRP), 0);
+        }
+        const std::string listBefore = accessList(at(name));
+        const struct stat before = info(name);
+        std::optional<LeaseHolder> lease;
+        if (c.hold == Hold::leased) {
+            lease.emplace(at(name));
+            ASSERT_TRUE(lease->held());
+        }
+
+        EXPECT_EQ(message(saveInChild(at(name), c.saver, {})), "");
+        lease.reset();
+        EXPECT_EQ(read(name), savedBytes());
+        const struct stat after = info(name);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(accessList(at(name)), listBefore);
+        EXPECT_EQ(attribute(at(name), "user.tumblo.author"), "Anna");
+        const std::vector<std::string> names = contents();
+        EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                                [](const std::string& n) { return n.rfind(".tumblo-", 0) == 0; }),
+                  0)
+            << "no temporary file is left";
     }
 }

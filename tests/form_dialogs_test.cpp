@@ -8,6 +8,7 @@
 
 #include <QAbstractProxyModel>
 #include <QApplication>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileSystemModel>
@@ -112,8 +113,25 @@ TEST(LevelDialogTest, TypedFolderNameEntersTheFolder) {
         dialog->setDirectory(QString::fromStdString(dir.path().string()));
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
-        name->setText(QStringLiteral("4-meister"));
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        // The folder listed first: once it is, the dialog moves the keyboard
+        // no more, and the name field keeps it.
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(files, nullptr);
+        const QModelIndex folder = files->index(QString::fromStdString(dir.path().string()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(folder) == 1; }, 5000));
+        QApplication::processEvents();
+        // Typed into the name field, so that the completion list shows the
+        // folder.
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("4-meister"));
+        QWidget* completion = name->completer()->popup();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return completion->isVisible(); }, 5000));
         QMetaObject::invokeMethod(dialog.get(), "accept"); // as Return does
+        // Left open, it would take the next click in the list.
+        EXPECT_FALSE(completion->isVisible()) << "mode " << mode;
         EXPECT_NE(dialog->result(), QDialog::Accepted) << "mode " << mode;
         EXPECT_EQ(dialog->directory().absolutePath().toStdString(),
                   (dir.path() / "4-meister").string())

@@ -98,7 +98,7 @@ TEST_F(Installed, EveryFileLiesWhereTheDesktopLooksForIt) {
           "share/metainfo/example.velkor.tumblo.metainfo.xml", "share/mime/packages/tumblo.xml",
           "share/man/de/man6/tumblo.6.gz", "share/man/man6/tumblo.6.gz",
           "share/man/man1/tumblo-level.1.gz", "share/doc/tumblo/copyright",
-          "share/doc/tumblo/changelog.gz"}) {
+          "share/doc/tumblo/changelog.gz", "share/doc/tumblo/levels.txt.gz"}) {
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     }
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
@@ -108,8 +108,9 @@ TEST_F(Installed, EveryFileLiesWhereTheDesktopLooksForIt) {
         ASSERT_TRUE(fs::is_regular_file(icon)) << icon;
         EXPECT_EQ(pngSize(icon), std::pair(size, size)) << icon;
     }
-    const std::set<std::string> pack = levelFilesBelow(SourceDir / "assets/levels");
-    EXPECT_TRUE(pack.contains("levels.txt"));
+    // The levels as data, their table of measures as documentation.
+    std::set<std::string> pack = levelFilesBelow(SourceDir / "assets/levels");
+    EXPECT_EQ(pack.erase("levels.txt"), 1u);
     EXPECT_GT(pack.size(), 1u);
     EXPECT_EQ(levelFilesBelow(prefix / "share/tumblo/levels"), pack);
 }
@@ -227,9 +228,15 @@ TEST_P(InstalledGameStart, FindsTilesSoundsAndLevelPackFromAnEmptyFolder) {
         game = root / start.how / "bin/tumblo";
     }
 
+    // Files of the game's names in the folder it starts in, as anyone may
+    // leave them in a home folder: an installed game never reads them.
+    for (const char* planted : {"stones.jpg", "sfx01.wav"}) {
+        std::ofstream(work / planted) << "junk";
+    }
     OpenWatch watch;
     ASSERT_TRUE(watch.watch(prefix / "share/tumblo", "data"));
     ASSERT_TRUE(watch.watch(prefix / "share/tumblo/levels", "levels"));
+    ASSERT_TRUE(watch.watch(work, "work"));
 
     const std::string xdgDirs =
         start.prefixInXdgDirs ? (prefix / "share").string() : (root / "nowhere").string();
@@ -273,7 +280,11 @@ TEST_P(InstalledGameStart, FindsTilesSoundsAndLevelPackFromAnEmptyFolder) {
     for (const std::string& name : expected) {
         EXPECT_TRUE(opened.contains(name)) << name << " not opened";
     }
-    EXPECT_TRUE(fs::is_empty(work)) << "the game writes nothing at start";
+    for (const char* planted : {"work/stones.jpg", "work/sfx01.wav"}) {
+        EXPECT_FALSE(opened.contains(planted)) << planted << " was opened";
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(work), fs::directory_iterator()), 2)
+        << "the game writes nothing at start";
 }
 
 INSTANTIATE_TEST_SUITE_P(FromItsPrefixOrTheXdgDataFolders, InstalledGameStart,

@@ -5,6 +5,7 @@
 #include "tests/support/temp_directory.h"
 #include "ui/level_dialog.h"
 #include "ui/level_places.h"
+#include "ui/level_series.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -88,6 +89,58 @@ TEST(LevelDialogPlacesTest, DownAndReturnTakeTheFileAfterTheOfferedOne) {
 
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->selectedFiles(), QStringList{text(dir.path() / "003-c.rlv")});
+}
+
+} // namespace
+
+namespace {
+
+// After the last level of a series comes the first of the next series in
+// the next folder; after the last series, the folder of the series.
+TEST(LevelSeriesTest, TheLastLevelOfASeriesLeadsToTheNextSeries) {
+    TempDirectory dir;
+    const fs::path pack = dir.path() / "levels";
+    for (const char* file : {"1-a/001.rlv", "1-a/002.rlv", "2-b/003.rlv", "4-d/004.rlv"}) {
+        fs::create_directories((pack / file).parent_path());
+        writeFile(pack / file, "");
+    }
+    fs::create_directories(pack / "3-c"); // no levels: passed over
+    EXPECT_EQ(folderAfterSeries(text(pack / "1-a" / "001.rlv")), std::nullopt);
+    EXPECT_EQ(folderAfterSeries(text(pack / "1-a" / "002.rlv")), text(pack / "2-b"));
+    EXPECT_EQ(folderAfterSeries(text(pack / "2-b" / "003.rlv")), text(pack / "4-d"));
+    EXPECT_EQ(folderAfterSeries(text(pack / "4-d" / "004.rlv")), text(pack));
+}
+
+// The open dialog showing the next series offers no file, and the keyboard
+// is in its list on no row: Down and Return open the series' first level.
+TEST(LevelDialogPlacesTest, DownAndReturnTakeTheFirstFileOfAFolderOfferedWithoutAName) {
+    TempDirectory dir;
+    for (const char* name : {"026-a.rlv", "027-b.rlv"}) {
+        writeFile(dir.path() / name, std::string(144, '#'));
+    }
+    const std::unique_ptr<QFileDialog> dialog(
+        makeLevelDialog(nullptr, QStringLiteral("Level öffnen..."), QFileDialog::AcceptOpen));
+    dialog->selectFile(text(dir.path() / "027-b.rlv"));
+    offerFolder(*dialog, text(dir.path()));
+
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* view = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+        if (view == nullptr || view->model()->rowCount(view->rootIndex()) < 2) {
+            return;
+        }
+        look.stop();
+        EXPECT_FALSE(view->currentIndex().isValid());
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+    });
+    look.start();
+    QTimer::singleShot(10000, dialog.get(), &QDialog::reject);
+    dialog->exec();
+
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{text(dir.path() / "026-a.rlv")});
 }
 
 } // namespace

@@ -122,7 +122,7 @@ namespace {
 RecordingHost withDiskFiles() {
     RecordingHost host;
     host.readFile = readLevelFileBytes;
-    host.writeFile = saveFileAs;
+    host.writeFile = saveLevelFileBytes;
     return host;
 }
 
@@ -330,6 +330,22 @@ TEST_F(LevelFiles, OutsideFilesGiveTheMessageOrTheGridAtOnce) {
              return path("tail.rlv");
          },
          DefaultLevel},
+        // The kernel's own files: made as they are read, whatever size
+        // they show (0 in /proc, 4096 in /sys); reading /proc/kmsg would
+        // take messages out of the kernel's log.
+        {"a link to a file of /proc",
+         [&] {
+             fs::create_symlink("/proc/self/status", path("status.rlv"));
+             return path("status.rlv");
+         },
+         std::nullopt},
+        {"a file of /sys", [] { return std::string("/sys/kernel/uevent_seqnum"); }, std::nullopt},
+        {"an empty file of its own",
+         [&] {
+             write("empty.rlv", "");
+             return path("empty.rlv");
+         },
+         TLevel::blank()},
         {"a link to a level",
          [&] {
              write("level.rlv", canonical);

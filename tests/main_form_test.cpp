@@ -1,6 +1,7 @@
 #include "ui/main_form.h"
 
 #include "tests/support/board_check.h"
+#include "tests/support/odd_files.h"
 #include "tests/support/stub_dialogs.h"
 #include "tests/support/test_files.h"
 #include "ui/tile_sheet.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCompleter>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,8 +125,8 @@ class MainFormTest : public ::testing::Test {
 
     WorkingTempDirectory dir;
     // No installed data unless a test puts some there: the working folder
-    // alone, as the game always looked.
-    QStringList dataDirs;
+    // alone, as a copy of the game beside its data looks.
+    QStringList dataDirs{QString()};
     StubDialogs* dialogs = nullptr;
     std::unique_ptr<ProbedForm> form;
 };
@@ -302,18 +304,24 @@ TEST_F(MainFormTest, BrokenTileSheetIsReportedAndTheGamePlaysSilentWithoutTiles)
         const char* what;
         std::function<void()> prepare;
         QString text;
+        QString reason; // in the details
     };
     const Case cases[] = {
         {"missing", [] { std::filesystem::remove("stones.jpg"); },
-         QStringLiteral("Datei stones.jpg kann nicht geöffnet werden.")},
+         QStringLiteral("Datei stones.jpg kann nicht geöffnet werden."),
+         QStringLiteral("Die Datei existiert nicht.")},
         {"no JPEG", [] { writeFile("stones.jpg", "just text"); },
-         QStringLiteral("JPEG error #%1.").arg(JERR_NO_SOI)},
+         QStringLiteral("JPEG error #%1.").arg(JERR_NO_SOI),
+         QStringLiteral("Not a JPEG file: starts with 0x6a 0x75")},
     };
     for (const Case& c : cases) {
         c.prepare();
         createForm();
         ASSERT_EQ(dialogs->messages.size(), 1u) << c.what;
         EXPECT_EQ(dialogs->messages[0].text, c.text) << c.what;
+        const QString details = dialogs->messages[0].details;
+        EXPECT_TRUE(details.contains(QDir::currentPath()) && details.contains(c.reason))
+            << details.toStdString();
         EXPECT_EQ(dialogs->messages[0].caption, "Tumblo 2000");
         EXPECT_EQ(dialogs->messages[0].icon, QMessageBox::Critical);
         EXPECT_FALSE(form->Sounds.isOpen()) << c.what;
@@ -329,37 +337,47 @@ TEST_F(MainFormTest, BrokenTileSheetIsReportedAndTheGamePlaysSilentWithoutTiles)
     }
 }
 
-TEST_F(MainFormTest, FilesMissingInTheWorkingFolderComeFromTheDataFolders) {
+// Each file comes from the first of the data folders that has it; a folder
+// that is not among them, the working folder of an installed game say, is
+// never looked at.
+TEST_F(MainFormTest, FilesComeFromTheFirstDataFolderThatHasThem) {
     namespace fs = std::filesystem;
     const fs::path installed = dir.path() / "share" / "tumblo";
+    const fs::path own = dir.path() / "own";
     fs::create_directories(installed);
+    fs::create_directories(own);
     writeJpeg(installed / "stones.jpg", makeTiles(TileCount * CellSize, 40));
+    writeJpeg(own / "stones.jpg", makeTiles(TileCount * CellSize, 50));
     writeWav(installed / "sfx01.wav", 200);
-    dataDirs = {QString::fromStdString((dir.path() / "leer").string()),
+    // The working folder's files are junk: an installed game never sees them.
+    writeFile("stones.jpg", "junk");
+    writeFile("sfx01.wav", "junk");
+    dataDirs = {QString::fromStdString(own.string()),
+                QString::fromStdString((dir.path() / "leer").string()),
                 QString::fromStdString(installed.string())};
-    const QImage here = loadTileSheet(QStringLiteral("stones.jpg")).Tiles;
-    const QImage there =
-        loadTileSheet(QString::fromStdString((installed / "stones.jpg").string())).Tiles;
-    ASSERT_NE(here.size(), there.size());
 
     struct Case {
         const char* what;
         std::function<void()> prepare;
-        QSize tiles; // 0 x 0: the error box
+        int tileHeight; // 0: the error box
     };
     const Case cases[] = {
-        {"both: the working folder's", [] {}, here.size()},
-        {"installed only", [] { fs::remove("stones.jpg"); }, there.size()},
-        {"neither", [&] { fs::remove(installed / "stones.jpg"); }, QSize(0, 0)},
+        {"the player's own sheet first", [] {}, 50},
+        {"else the installed one", [&] { fs::remove(own / "stones.jpg"); }, 40},
+        {"none", [&] { fs::remove(installed / "stones.jpg"); }, 0},
     };
     for (const Case& c : cases) {
         c.prepare();
-        fs::remove("sfx01.wav"); // the installed move sound stands in
         createForm();
-        EXPECT_EQ(form->Tiles.size(), c.tiles) << c.what;
-        if (c.tiles.isEmpty()) {
+        EXPECT_EQ(form->Tiles.height(), c.tileHeight) << c.what;
+        if (c.tileHeight == 0) {
             ASSERT_EQ(dialogs->messages.size(), 1u) << c.what;
             EXPECT_EQ(dialogs->messages[0].text, "Datei stones.jpg kann nicht geöffnet werden.");
+            // The details name every folder looked in, and why.
+            const QString details = dialogs->messages[0].details;
+            EXPECT_TRUE(details.contains("Die Datei existiert nicht.")) << details.toStdString();
+            EXPECT_TRUE(details.contains(QString::fromStdString(installed.string())));
+            EXPECT_TRUE(details.contains(QString::fromStdString(own.string())));
             continue;
         }
         EXPECT_TRUE(dialogs->messages.empty()) << c.what;
@@ -542,11 +560,18 @@ TEST_F(MainFormTest, LevelDialogsHaveTheirSettingsAndOfferTheLastName) {
     ASSERT_EQ(dialogs->offeredFiles.size(), 2u);
     EXPECT_EQ(dialogs->offeredFiles[1], QStringList(missing));
 
-    // The player's own folder is made when the save dialog first needs it.
+    // The player's own folder is there while a dialog shows it, and stays
+    // only once a level was saved into it.
     dialogs->files = {std::nullopt};
     EXPECT_FALSE(form->askSaveFileName());
-    EXPECT_TRUE(std::filesystem::is_directory(this->home() / "Tumblo-Level"));
     EXPECT_EQ(part<QFileDialog>("SaveDialog1")->directory().absolutePath(), home + "/Tumblo-Level");
+    EXPECT_FALSE(std::filesystem::exists(this->home() / "Tumblo-Level")) << "cancelled";
+    part<QAction>("Levelffnen1")->trigger();
+    EXPECT_FALSE(std::filesystem::exists(this->home() / "Tumblo-Level")) << "opened nothing";
+    dialogs->files = {home + "/Tumblo-Level/neu.rlv"};
+    form->Levelspeichernunter1Click();
+    EXPECT_TRUE(dialogs->messages.size() == 1) << "saved without a message";
+    EXPECT_TRUE(std::filesystem::is_regular_file(this->home() / "Tumblo-Level" / "neu.rlv"));
 }
 
 // A file named on the command line opens as if chosen in the open dialog.
@@ -559,18 +584,38 @@ TEST_F(MainFormTest, FileGivenAtStartOpensAsTheOpenCommandWould) {
     EXPECT_EQ(form->State.StartBoard, form->State.Board);
     EXPECT_TRUE(dialogs->messages.empty());
 
+    // A file that cannot be opened is named, with the reason, below the
+    // message the open dialog's failures give.
     const TLevel before = form->State.Board;
-    form->openFile(QStringLiteral("gibt-es-nicht.rlv"));
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].text, "Konnte Datei nicht öffnen!");
-    EXPECT_EQ(form->State.Board, before);
-
-    // The open dialog offers the file given last, by its full name.
-    dialogs->files = {std::nullopt};
+    const auto inHere = [&](const char* name) { return QDir::current().absoluteFilePath(name); };
+    std::filesystem::create_directory("ordner.rlv");
+    makeFifo("fifo.rlv");
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"ordner.rlv", "Das ist ein Ordner."},
+        {"fifo.rlv", "Das ist keine gewöhnliche Datei mit eigenem Inhalt."},
+        {"gibt-es-nicht.rlv", "Die Datei existiert nicht."},
+    };
+    for (const Case& c : cases) {
+        dialogs->messages.clear();
+        form->openFile(QString::fromLatin1(c.name));
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text,
+                  "Konnte Datei nicht öffnen!\n" + inHere(c.name) + '\n' + c.reason);
+        EXPECT_EQ(form->State.Board, before);
+    }
+    // The open dialog offers the file given last, by its full name; chosen
+    // there, its failure gives the message alone.
+    dialogs->messages.clear();
+    dialogs->files = {inHere("gibt-es-nicht.rlv")};
     part<QAction>("Levelffnen1")->trigger();
     ASSERT_EQ(dialogs->offeredFiles.size(), 1u);
-    EXPECT_EQ(dialogs->offeredFiles[0],
-              QStringList(QString::fromStdString((dir.path() / "gibt-es-nicht.rlv").string())));
+    EXPECT_EQ(dialogs->offeredFiles[0], QStringList(inHere("gibt-es-nicht.rlv")));
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, "Konnte Datei nicht öffnen!");
 }
 
 TEST_F(MainFormTest, AGamePlayedByKeysEndsWithTheWinMessage) {
@@ -657,3 +702,114 @@ TEST_F(MainFormTest, InfoItemShowsTheAboutBoxWhenThereIsOne) {
 }
 
 } // namespace
+
+// The board has the keyboard, so a screen reader follows it, and each key
+// tells it what happened: the cell, the pick-up, the push. (That each key
+// tells it once, however many pictures it drew, needs a screen reader's
+// bus: tests/board_speech_test.py counts the AT-SPI events.)
+TEST_F(MainFormTest, TheBoardHasTheKeyboardAndTellsWhatEachKeyDid) {
+    writeFile("ledge.rlv", LedgeLevel);
+    showForm();
+    auto* board = part<PaintBox>("PaintBox1");
+    QTRY_VERIFY_WITH_TIMEOUT(board->hasFocus(), 5000);
+    form->openFile(QStringLiteral("ledge.rlv"));
+
+    struct Step {
+        Qt::Key key;
+        const char* told;
+    };
+    // Cursor to the ledge stone at (4, 8), pick it up, push it right: it
+    // drops three rows.
+    const Step steps[] = {
+        {Qt::Key_Left, "Spalte 4, Zeile 6: leer. Kein Stein aufgenommen. 2 Steine übrig."},
+        {Qt::Key_Down, "Spalte 4, Zeile 7: leer. Kein Stein aufgenommen. 2 Steine übrig."},
+        {Qt::Key_Down, "Spalte 4, Zeile 8: roter Stein. Kein Stein aufgenommen. 2 Steine übrig."},
+        {Qt::Key_Space, "Spalte 4, Zeile 8: roter Stein. Stein aufgenommen. 2 Steine übrig."},
+        {Qt::Key_Right, "Roter Stein nach rechts geschoben, liegt in Spalte 5, Zeile 11. Spalte "
+                        "5, Zeile 11: roter Stein. Stein aufgenommen. 2 Steine übrig."},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(board, step.key);
+        EXPECT_EQ(board->accessibleDescription().toStdString(), step.told);
+    }
+}
+
+// In editor mode the keyboard paints: a cursor of its own, framed in red,
+// the tile chosen by Page Up and Page Down or by its code, painted by Space.
+TEST_F(MainFormTest, EditorIsPaintedWithTheKeyboard) {
+    showForm();
+    auto* board = part<PaintBox>("PaintBox1");
+    part<QAction>("EditorModus1")->trigger();
+    EXPECT_FALSE(framedAt(picture(), cellRect(5, 6), Red)) << "no frame before an editor key";
+
+    QTest::keyClick(board, Qt::Key_Up);
+    QTest::keyClick(board, Qt::Key_Left);
+    EXPECT_TRUE(framedAt(picture(), cellRect(4, 5), Red));
+    EXPECT_EQ(form->State.CursorCol, 5) << "the game's cursor stays";
+
+    QTest::keyClick(board, Qt::Key_3);
+    EXPECT_EQ(form->State.PaletteIndex, tileIndex('3'));
+    QTest::keyClick(board, Qt::Key_Space);
+    EXPECT_EQ(form->State.Board.at(4, 5), '3');
+    EXPECT_EQ(form->State.Board.at(5, 5), DefaultLevel.at(5, 5)) << "one cell only";
+    EXPECT_EQ(board->accessibleDescription().toStdString(),
+              "grüner Stein gemalt. Spalte 4, Zeile 5: grüner Stein. Kein Stein aufgenommen. " +
+                  std::to_string(countStones(form->State.Board)) +
+                  " Steine übrig. Editor: grüner Stein gewählt.");
+
+    QTest::keyClick(board, Qt::Key_PageDown);
+    EXPECT_EQ(form->State.PaletteIndex, tileIndex('4'));
+    QTest::keyClick(board, Qt::Key_NumberSign);
+    EXPECT_EQ(form->State.PaletteIndex, tileIndex(Wall));
+    QTest::keyClick(board, Qt::Key_PageUp);
+    EXPECT_EQ(form->State.PaletteIndex, tileIndex('8')) << "round from the top";
+    QTest::keyClick(board, Qt::Key_0);
+    QTest::keyClick(board, Qt::Key_Return);
+    EXPECT_EQ(form->State.Board.at(4, 5), Blank);
+
+    // Out of the editor, the keys play again and no editor frame stays.
+    part<QAction>("EditorModus1")->trigger();
+    QTest::keyClick(board, Qt::Key_Down);
+    EXPECT_EQ(form->State.CursorRow, 7);
+    EXPECT_FALSE(framedAt(picture(), cellRect(4, 5), Red));
+}
+
+// After a win the open dialog leads on: within a series it offers the level
+// just solved (Down takes the next); after the last level of a series it
+// shows the next series with no file offered; after the last series, the
+// folder of the series.
+TEST_F(MainFormTest, AfterTheLastLevelOfASeriesTheOpenDialogShowsTheNextSeries) {
+    namespace fs = std::filesystem;
+    const fs::path pack = dir.path() / "levels";
+    for (const char* file : {"1-a/001-ledge.rlv", "1-a/002-ledge.rlv", "2-b/003-ledge.rlv"}) {
+        fs::create_directories((pack / file).parent_path());
+        writeFile(pack / file, LedgeLevel);
+    }
+    struct Case {
+        const char* won;
+        fs::path shown;    // the folder the dialog shows
+        bool offersTheWon; // the solved level named in the dialog
+    };
+    const Case cases[] = {
+        {"1-a/001-ledge.rlv", pack / "1-a", true},
+        {"1-a/002-ledge.rlv", pack / "2-b", false},
+        {"2-b/003-ledge.rlv", pack, false},
+    };
+    showForm();
+    for (const Case& c : cases) {
+        const QString won = QString::fromStdString((pack / c.won).string());
+        dialogs->files = {won, std::nullopt};
+        dialogs->shownDialogs.clear();
+        dialogs->offeredFiles.clear();
+        part<QAction>("Levelffnen1")->trigger();
+        for (const Qt::Key key :
+             {Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space, Qt::Key_Left}) {
+            QTest::keyClick(form.get(), key);
+        }
+        ASSERT_EQ(dialogs->shownDialogs.size(), 2u) << c.won;
+        const QFileDialog* next = dialogs->shownDialogs[1];
+        EXPECT_EQ(next->directory().absolutePath(), QString::fromStdString(c.shown.string()))
+            << c.won;
+        EXPECT_EQ(dialogs->offeredFiles[1].contains(won), c.offersTheWon) << c.won;
+    }
+}

@@ -12,11 +12,13 @@
 
 #include <signal.h>
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -90,12 +92,16 @@ class KillFolder {
     fs::path path_;
 };
 
-// Whether `now` is the new level: itself, or, while a longer old file is
-// not yet cut, followed by the old file's tail; the game reads the first
-// twelve lines, the new level, from that.
+// Whether `now` is the new level: itself, or, while an old file of at most a
+// page is not yet cut, followed by Ctrl-Z bytes up to the old length (the
+// end of a level file: the game reads the new level from it), never by old
+// bytes. A longer old file is cut to nothing before it is written.
 bool isNewLevel(const std::string& now, const std::string& old, const std::string& level) {
-    return now == level || (now.size() == old.size() && now.rfind(level, 0) == 0 &&
-                            now.compare(level.size(), std::string::npos, old, level.size()) == 0);
+    constexpr std::size_t Page = 4096;
+    const std::string marked = old.size() > level.size() && old.size() <= Page
+                                   ? level + std::string(old.size() - level.size(), '\x1a')
+                                   : level;
+    return now == level || now == marked || (old.size() > Page && now.empty());
 }
 
 struct KillCase {
@@ -109,6 +115,7 @@ const KillCase killCases[] = {
     {"replaced by rename, shorter old file", std::string(100, '#'), false},
     {"written in place, shorter old file", std::string(100, '#'), true},
     {"written in place, longer old file", std::string(500, '#'), true},
+    {"written in place, old file longer than a page", std::string(5000, '#'), true},
 };
 
 // The file a case saves to; a second name for it sends the save down the
@@ -221,12 +228,7 @@ TEST(KilledSave, LeavesTheOldFileOrTheNewOneAndNoTemporaryFile) {
             ::kill(child, SIGKILL);
             ::waitpid(child, nullptr, 0);
             const std::string now = readFile(chosen);
-            // A longer old file keeps its tail until the cut; the game reads
-            // the first twelve lines, the new level, from it.
-            const bool isNew =
-                now == level ||
-                (now.size() == c.old.size() && now.rfind(level, 0) == 0 &&
-                 now.compare(level.size(), std::string::npos, c.old, level.size()) == 0);
+            const bool isNew = isNewLevel(now, c.old, level);
             ASSERT_TRUE(now == c.old || isNew)
                 << "kill " << kill << " left " << now.size() << " bytes";
             (now == c.old ? oldSeen : newSeen)++;
@@ -243,4 +245,63 @@ TEST(KilledSave, LeavesTheOldFileOrTheNewOneAndNoTemporaryFile) {
             EXPECT_EQ(fs::hard_link_count(chosen), 2U);
         }
     }
+}
+
+namespace {
+
+// The system calls a whole save makes, in order.
+std::vector<unsigned long long> systemCallsOfSave(const std::string& path) {
+    std::vector<unsigned long long> calls;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+            ::_exit(2);
+        }
+        ::raise(SIGSTOP);
+        ::_exit(saveLevelFile(path, DefaultLevel).error ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    for (;;) {
+        ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        ::waitpid(child, &status, 0);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            return calls;
+        }
+        __ptrace_syscall_info call{};
+        if (WIFSTOPPED(status) && WSTOPSIG(status) == (SIGTRAP | 0x80) &&
+            ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) > 0 &&
+            call.op == PTRACE_SYSCALL_INFO_ENTRY) {
+            calls.push_back(call.entry.nr);
+        }
+    }
+}
+
+} // namespace
+
+// The clean-up looks for its few names one by one: a folder that another
+// user filled with names shaped like temporary files costs a save nothing,
+// and the save never lists the folder.
+TEST(KilledSave, CleanUpFindsItsNamesWithoutListingTheFolder) {
+    if (!mayTraceChildren()) {
+        GTEST_SKIP() << "following a child process is not allowed here";
+    }
+    const KillFolder dir;
+    for (int i = 0; i < 1000; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, ".tumblo-%08x.tmp", i);
+        writeFile(dir.file(name), "");
+    }
+    // What a save killed between naming and rename leaves.
+    writeFile(dir.file(".tumblo-0.tmp"), "killed");
+    writeFile(dir.file("chosen.rlv"), "old");
+    const std::vector<unsigned long long> calls = systemCallsOfSave(dir.file("chosen.rlv"));
+    EXPECT_FALSE(calls.empty());
+    for (const unsigned long long listing : {SYS_getdents64, SYS_getdents}) {
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), listing), 0);
+    }
+    EXPECT_EQ(readFile(dir.file("chosen.rlv")), bytesOf(DefaultLevel));
+    EXPECT_FALSE(fs::exists(dir.file(".tumblo-0.tmp")));
 }

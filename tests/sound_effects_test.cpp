@@ -166,6 +166,36 @@ std::string silentWav(std::uint32_t rate, std::uint32_t frames, bool stereo16 = 
     return wav;
 }
 
+// An IMA ADPCM WAV of silence, mono: `blocks` blocks of 256 bytes, each
+// said to hold `framesPerBlock` frames (505 is what 256 bytes hold).
+std::string adpcmWav(std::uint32_t rate, std::uint32_t blocks, std::uint32_t framesPerBlock = 505,
+                     std::uint16_t channels = 1) {
+    constexpr std::uint32_t BlockBytes = 256;
+    std::string wav;
+    const auto put = [&wav](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            wav += static_cast<char>((value >> (8 * i)) & 255);
+        }
+    };
+    const std::uint32_t data = blocks * BlockBytes;
+    wav += "RIFF";
+    put(40 + data, 4);
+    wav += "WAVEfmt ";
+    put(20, 4);
+    put(0x11, 2); // IMA ADPCM
+    put(channels, 2);
+    put(rate, 4);
+    put(rate * BlockBytes / 505, 4);
+    put(BlockBytes * channels, 2);
+    put(4, 2); // bits per sample
+    put(2, 2); // extra bytes
+    put(framesPerBlock, 2);
+    wav += "data";
+    put(data, 4);
+    wav += std::string(data, '\0');
+    return wav;
+}
+
 // "sfx02.wav" is something other than the sound meant: only the dissolving
 // is silent, nothing is said and nothing waits.
 TEST_F(SoundEffectsTest, OutsideFilesLeaveOnlyTheirEffectSilent) {
@@ -190,6 +220,28 @@ TEST_F(SoundEffectsTest, OutsideFilesLeaveOnlyTheirEffectSilent) {
         {"11 s at 22,050 Hz", [] { writeFile("sfx02.wav", silentWav(22050, 11 * 22050, true)); },
          false},
         {"9 s at 22,050 Hz", [] { writeFile("sfx02.wav", silentWav(22050, 9 * 22050, true)); },
+         true},
+        {"IMA ADPCM at 22,050 Hz", [] { writeFile("sfx02.wav", adpcmWav(22050, 40)); }, true},
+        // 4 MiB of it would decode to 32 MiB and convert to 3 MB a second
+        // of sound: refused by the rate before anything is decoded.
+        {"IMA ADPCM at 1 MHz", [] { writeFile("sfx02.wav", adpcmWav(1000000, 16384)); }, false},
+        // Within every other limit, but each block claims 60,000 frames.
+        {"ADPCM blocks claiming more frames than they hold",
+         [] { writeFile("sfx02.wav", adpcmWav(22050, 40, 60000)); }, false},
+        {"three channels", [] { writeFile("sfx02.wav", adpcmWav(22050, 40, 505, 3)); }, false},
+        {"a format no decoder here knows",
+         [] {
+             std::string wav = silentWav(22050, 22050);
+             wav[20] = 0x55; // MPEG layer 3
+             writeFile("sfx02.wav", wav);
+         },
+         false},
+        {"a data size past the end of the file",
+         [] {
+             std::string wav = silentWav(22050, 22050);
+             wav[40] = wav[41] = wav[42] = '\xff';
+             writeFile("sfx02.wav", wav);
+         },
          true},
         {"a link to a WAV",
          [] {

@@ -22,7 +22,39 @@ QString stonesLeft(int count) {
     return QStringLiteral("%1 Steine übrig.").arg(count);
 }
 
+QString stones(int count) {
+    return count == 1 ? QStringLiteral("1 Stein") : QStringLiteral("%1 Steine").arg(count);
+}
+
 } // namespace
+
+QString describePush(const KeyReport& report, CellCode pushed) {
+    if (!report.push) {
+        return {};
+    }
+    const PushReport& push = *report.push;
+    const QString way =
+        push.landing.col < push.from.col ? QStringLiteral("links") : QStringLiteral("rechts");
+    QString text = cellName(pushed);
+    text[0] = text[0].toUpper();
+    text += QStringLiteral(" nach %1 geschoben").arg(way);
+    if (push.dissolved.empty()) {
+        text += QStringLiteral(", liegt in Spalte %1, Zeile %2.")
+                    .arg(push.landing.col)
+                    .arg(push.landing.row);
+    } else {
+        text +=
+            QStringLiteral(", %1 aufgelöst.").arg(stones(static_cast<int>(push.dissolved.size())));
+    }
+    int later = 0;
+    for (const SettleRound& round : report.rounds) {
+        later += static_cast<int>(round.dissolved.size());
+    }
+    if (later > 0) {
+        text += QStringLiteral(" Danach %1 aufgelöst.").arg(stones(later));
+    }
+    return text;
+}
 
 QString cellName(CellCode code) {
     const int tile = tileIndex(code);

@@ -93,7 +93,8 @@ QPoint paletteOrigin(int index, int scale) {
 } // namespace
 
 void composeBoard(QImage& picture, const TLevel& grid, const GameState& state, int blinkPhase,
-                  const QImage& tiles, const QColor& background, int scale) {
+                  const QImage& tiles, const QColor& background, int scale,
+                  std::optional<QPoint> editorCursor) {
     const QImage sheet = tiles.format() == PixelFormat ? tiles : tiles.convertToFormat(PixelFormat);
     const QRgb face = background.rgb();
     const QSize size = QSize(PictureWidth, PictureHeight) * scale;
@@ -130,6 +131,11 @@ void composeBoard(QImage& picture, const TLevel& grid, const GameState& state, i
         }
         if (state.PaletteIndex >= 0 && state.PaletteIndex < PaletteEntries) {
             pixels.frame(paletteOrigin(state.PaletteIndex, scale), frameWidth, qRgb(255, 0, 0));
+        }
+        if (editorCursor && editorCursor->x() >= 1 && editorCursor->x() <= Columns &&
+            editorCursor->y() >= 1 && editorCursor->y() <= Rows) {
+            pixels.frame(cellOrigin(editorCursor->x(), editorCursor->y(), scale), frameWidth,
+                         qRgb(255, 0, 0));
         }
     }
 }

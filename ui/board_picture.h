@@ -6,6 +6,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
+
+#include <optional>
 
 namespace tumblo {
 
@@ -21,7 +24,11 @@ namespace tumblo {
 // `scale` 2 composes the same picture for a screen of twice the pixel
 // density: 1026 x 864 pixels from a sheet of 72-pixel tiles, frames 4
 // pixels wide, with a device pixel ratio of 2 so that it shows 1:1.
+//
+// `editorCursor`, a cell (column, row) in editor mode, is framed in red: the
+// cell the keyboard paints. Without it editor mode frames no cell.
 void composeBoard(QImage& picture, const TLevel& grid, const GameState& state, int blinkPhase,
-                  const QImage& tiles, const QColor& background, int scale = 1);
+                  const QImage& tiles, const QColor& background, int scale = 1,
+                  std::optional<QPoint> editorCursor = std::nullopt);
 
 } // namespace tumblo

@@ -3,6 +3,7 @@
 #include "ui/tile_sheet.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -14,15 +15,34 @@ constexpr const char* DataFolder = "tumblo";
 constexpr const char* LevelFolder = "levels";
 constexpr const char* PlayerLevelFolder = "Tumblo-Level";
 
+QString inFolder(const QString& dir, const QString& name) {
+    return dir.isEmpty() ? name : dir + QLatin1Char('/') + name;
+}
+
+QString levelFolderIn(const QString& parent) {
+    return QDir(parent).filePath(QLatin1String(PlayerLevelFolder));
+}
+
+QString documentsDir() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QString();
+}
+
+bool holdsLevels(const QString& dir) {
+    return QDirIterator(dir, {QStringLiteral("*.rlv")}, QDir::Files).hasNext();
+}
+
 } // namespace
 
 QStringList installedDataDirs(const QString& programDir) {
     // The build system knows how bin and share lie to each other in the
     // prefix ("../share/tumblo" in the usual layout).
     QStringList dirs{QDir::cleanPath(programDir + QStringLiteral(TUMBLO_DATA_FROM_BIN))};
-    for (const QString& xdg :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        const QString dir = QDir::cleanPath(xdg + QLatin1Char('/') + QLatin1String(DataFolder));
+    QStringList xdg = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    // The first is the player's own (XDG_DATA_HOME), which holds no sounds.
+    xdg.removeAll(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    for (const QString& shared : xdg) {
+        const QString dir = QDir::cleanPath(shared + QLatin1Char('/') + QLatin1String(DataFolder));
         if (!dirs.contains(dir)) {
             dirs << dir;
         }
@@ -30,24 +50,46 @@ QStringList installedDataDirs(const QString& programDir) {
     return dirs;
 }
 
-QString locateDataFile(const QString& name, const QStringList& dataDirs) {
-    if (QFileInfo::exists(name)) {
-        return name;
+QString playerDataDir() {
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QLatin1Char('/') + QLatin1String(DataFolder));
+}
+
+QStringList gameDataDirs(const QString& programDir) {
+    return runsBesideItsData(programDir) ? QStringList{QString()} : installedDataDirs(programDir);
+}
+
+QStringList tileSheetDirs(const QString& programDir) {
+    if (runsBesideItsData(programDir)) {
+        return {QString()};
     }
-    for (const QString& dir : dataDirs) {
-        const QString installed = dir + QLatin1Char('/') + name;
-        if (QFileInfo::exists(installed)) {
-            return installed;
+    return QStringList{playerDataDir()} + installedDataDirs(programDir);
+}
+
+std::optional<QString> locateDataFile(const QString& name, const QStringList& dirs) {
+    for (const QString& dir : dirs) {
+        const QString path = inFolder(dir, name);
+        if (QFileInfo::exists(path)) {
+            return path;
         }
     }
-    return name;
+    return std::nullopt;
+}
+
+QString folderList(const QStringList& dirs) {
+    QStringList names;
+    for (const QString& dir : dirs) {
+        names << (dir.isEmpty() ? QStringLiteral("der Arbeitsordner (%1)").arg(QDir::currentPath())
+                                : dir);
+    }
+    return names.join(QLatin1Char('\n'));
 }
 
 QString installedLevelDir(const QStringList& dataDirs) {
     for (const QString& dir : dataDirs) {
-        const QString levels = dir + QLatin1Char('/') + QLatin1String(LevelFolder);
+        const QString levels = inFolder(dir, QLatin1String(LevelFolder));
         if (QFileInfo(levels).isDir()) {
-            return levels;
+            return dir.isEmpty() ? QDir::current().absoluteFilePath(levels) : levels;
         }
     }
     return {};
@@ -58,9 +100,28 @@ bool runsBesideItsData(const QString& programDir) {
 }
 
 QString playerLevelDir() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString parent = QFileInfo(documents).isDir() ? documents : QDir::homePath();
-    return QDir(parent).filePath(QLatin1String(PlayerLevelFolder));
+    const QString inHome = levelFolderIn(QDir::homePath());
+    const QString documents = documentsDir();
+    if (documents.isEmpty()) {
+        return inHome;
+    }
+    const QString inDocuments = levelFolderIn(documents);
+    // Levels already kept in the home folder stay where the player put them.
+    if (QFileInfo(inHome).isDir() && !QFileInfo(inDocuments).isDir()) {
+        return inHome;
+    }
+    return inDocuments;
+}
+
+QString otherPlayerLevelDir() {
+    const QString documents = documentsDir();
+    if (documents.isEmpty()) {
+        return {};
+    }
+    const QString inUse = playerLevelDir();
+    const QString inHome = levelFolderIn(QDir::homePath());
+    const QString other = inUse == inHome ? levelFolderIn(documents) : inHome;
+    return other != inUse && holdsLevels(other) ? other : QString();
 }
 
 QString openDialogStart(const QString& programDir, const QStringList& dataDirs) {

@@ -1,6 +1,5 @@
 #include "ui/file_details_model.h"
 
-#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLocale>
 
@@ -10,7 +9,6 @@ namespace {
 
 // The columns of a file system model.
 constexpr int SizeColumn = 1;
-constexpr int TypeColumn = 2;
 constexpr int DateColumn = 3;
 
 } // namespace
@@ -23,10 +21,6 @@ QVariant FileDetailsModel::data(const QModelIndex& index, int role) const {
     const QModelIndex source = mapToSource(index);
     if (index.column() == SizeColumn && !files->isDir(source)) {
         return QLocale().formattedDataSize(files->size(source));
-    }
-    if (index.column() == TypeColumn && !files->isDir(source) &&
-        files->fileInfo(source).suffix().compare(QLatin1String("rlv"), Qt::CaseInsensitive) == 0) {
-        return QStringLiteral("Tumblo-Level");
     }
     if (index.column() == DateColumn) {
         return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);

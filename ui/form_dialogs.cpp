@@ -22,8 +22,10 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text
 }
 
 void QtFormDialogs::message(QWidget* parent, const QString& text, const QString& caption,
-                            QMessageBox::Icon icon) {
-    makeMessageBox(parent, text, caption, icon, QMessageBox::Ok)->exec();
+                            QMessageBox::Icon icon, const QString& details) {
+    const auto box = makeMessageBox(parent, text, caption, icon, QMessageBox::Ok);
+    box->setDetailedText(details);
+    box->exec();
 }
 
 bool QtFormDialogs::askOkCancel(QWidget* parent, const QString& text, const QString& caption) {

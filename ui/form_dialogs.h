@@ -17,9 +17,14 @@ class FormDialogs {
   public:
     virtual ~FormDialogs() = default;
 
-    // A box with the OK button only.
+    // A box with the OK button only; `details`, when not empty, behind its
+    // button "Details".
     virtual void message(QWidget* parent, const QString& text, const QString& caption,
-                         QMessageBox::Icon icon) = 0;
+                         QMessageBox::Icon icon, const QString& details) = 0;
+    void message(QWidget* parent, const QString& text, const QString& caption,
+                 QMessageBox::Icon icon) {
+        message(parent, text, caption, icon, QString());
+    }
     // A box with an information icon and OK and Cancel: true for OK.
     virtual bool askOkCancel(QWidget* parent, const QString& text, const QString& caption) = 0;
     // Runs a file dialog: the file chosen, or nothing when cancelled.
@@ -29,8 +34,9 @@ class FormDialogs {
 // The real thing: Qt's message boxes and the dialog itself.
 class QtFormDialogs : public FormDialogs {
   public:
+    using FormDialogs::message;
     void message(QWidget* parent, const QString& text, const QString& caption,
-                 QMessageBox::Icon icon) override;
+                 QMessageBox::Icon icon, const QString& details) override;
     bool askOkCancel(QWidget* parent, const QString& text, const QString& caption) override;
     std::optional<QString> chooseFile(QFileDialog& dialog) override;
 };

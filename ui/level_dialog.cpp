@@ -52,7 +52,11 @@ class LevelDialog final : public QFileDialog {
     void offerNamedFile() {
         auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         auto* files = findChild<QFileSystemModel*>();
-        if (name == nullptr || files == nullptr || name->text().isEmpty()) {
+        if (name == nullptr || files == nullptr) {
+            return;
+        }
+        if (name->text().isEmpty()) {
+            offerNoRow();
             return;
         }
         QModelIndex offered = files->index(directory().filePath(name->text()));
@@ -80,6 +84,29 @@ class LevelDialog final : public QFileDialog {
         }
     }
 
+    // No row is current, and the open dialog's list has the keyboard: Down
+    // takes the first file (a list that gets the focus with no current row
+    // would make the first one current itself).
+    void offerNoRow() {
+        for (const char* viewName : {"listView", "treeView"}) {
+            auto* view = findChild<QAbstractItemView*>(QLatin1String(viewName));
+            if (view == nullptr || view->selectionModel() == nullptr) {
+                continue;
+            }
+            view->setCurrentIndex(QModelIndex());
+            view->clearSelection();
+            if (view->isVisibleTo(this) && acceptMode() == AcceptOpen) {
+                view->setFocus();
+            }
+        }
+    }
+
+    void hideCompletions() {
+        for (const QCompleter* completer : findChildren<QCompleter*>()) {
+            completer->popup()->hide();
+        }
+    }
+
   protected:
     void showEvent(QShowEvent* event) override {
         QFileDialog::showEvent(event);
@@ -93,6 +120,9 @@ class LevelDialog final : public QFileDialog {
             if (typed.isDir()) {
                 setDirectory(typed.absoluteFilePath());
                 name->clear();
+                // The completion list of the typed name would stay open and
+                // take the next click.
+                hideCompletions();
                 return;
             }
         }
@@ -122,12 +152,15 @@ QFileDialog* makeLevelDialog(QWidget* parent, const QString& title, QFileDialog:
     widenDetailColumns(*dialog);
     // The completion list of the file name is a window of its own; left open
     // after Return it would stay over the board and take the keys.
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
-        for (const QCompleter* completer : dialog->findChildren<QCompleter*>()) {
-            completer->popup()->hide();
-        }
-    });
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { dialog->hideCompletions(); });
     return dialog;
+}
+
+void offerFolder(QFileDialog& dialog, const QString& folder) {
+    dialog.setDirectory(folder);
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        name->clear();
+    }
 }
 
 } // namespace tumblo

@@ -10,4 +10,8 @@ namespace tumblo {
 // A folder's name typed in either enters the folder.
 QFileDialog* makeLevelDialog(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode);
 
+// Shows `folder` with no file named: the open dialog puts the keyboard in
+// its list on no row, so that Down takes the first file.
+void offerFolder(QFileDialog& dialog, const QString& folder);
+
 } // namespace tumblo

@@ -3,6 +3,7 @@
 #include "media/game_font.h"
 #include "ui/german.h"
 #include "ui/main_form.h"
+#include "ui/no_settings.h"
 #include "ui/qt_text.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ QIcon programIcon() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tumblo::keepNoSettings();
     // The name, not the display name: Qt would append a display name to the
     // caption of every box and dialog ("Gewonnen — Tumblo 2000").
     QApplication::setApplicationName(tumblo::qtText(tumblo::AppTitle));

@@ -1,16 +1,19 @@
 #include "ui/main_form.h"
 
 #include "editor/editor.h"
-#include "files/file_save.h"
 #include "files/level_file_io.h"
+#include "game/geometry.h"
 #include "game/level_commands.h"
 #include "game/moves.h"
 #include "game/texts.h"
 #include "ui/board_description.h"
 #include "ui/board_picture.h"
 #include "ui/data_files.h"
+#include "ui/file_error_text.h"
 #include "ui/key_codes.h"
+#include "ui/level_dialog.h"
 #include "ui/level_places.h"
+#include "ui/level_series.h"
 #include "ui/program_dir.h"
 #include "ui/qt_text.h"
 #include "ui/tile_sheet.h"
@@ -29,6 +32,7 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace tumblo {
@@ -40,6 +44,10 @@ namespace {
 bool isFocusKey(const QKeyEvent& event) {
     const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
     return tab && !event.modifiers().testFlag(Qt::ControlModifier);
+}
+
+QString inLines(const QStringList& lines) {
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -58,21 +66,26 @@ TMainForm::~TMainForm() {
 
 void TMainForm::FormCreate(const std::optional<QStringList>& givenDataDirs) {
     ProgramDir = programDirOf(QCoreApplication::applicationFilePath());
-    const QStringList dataDirs = givenDataDirs.value_or(installedDataDirs(ProgramDir));
+    const QStringList dataDirs = givenDataDirs.value_or(gameDataDirs(ProgramDir));
+    const QStringList sheetDirs = givenDataDirs.value_or(tileSheetDirs(ProgramDir));
     OpenDialog1->setDirectory(openDialogStart(ProgramDir, dataDirs));
     saveStart_ = saveDialogStart(ProgramDir);
     SaveDialog1->setDirectory(saveStart_);
-    levelPlaces_ = {{installedLevelDir(dataDirs), QStringLiteral("Level-Paket")},
-                    {playerLevelDir(), QStringLiteral("Tumblo-Level")}};
+    levelPack_ = installedLevelDir(dataDirs);
     State.StartBoard = DefaultLevel;
     State.Board = State.StartBoard;
     State.resetCursor();
 
-    const QString sheetPath = locateDataFile(QLatin1String(TileSheetFile), dataDirs);
-    TileSheet sheet = loadTileSheet(sheetPath);
+    const QString sheetName = QLatin1String(TileSheetFile);
+    const QString sheetPath = locateDataFile(sheetName, sheetDirs).value_or(QString());
+    TileSheet sheet = sheetPath.isEmpty() ? missingTileSheet(sheetName) : loadTileSheet(sheetPath);
     if (!sheet.ok()) {
         // Creation stops here: no sounds, and the game draws without tiles.
-        dialogs_->message(nullptr, sheet.error, qtText(AppTitle), QMessageBox::Critical);
+        // The fixed message names the file; its details say where it was
+        // looked for and why it could not be used.
+        const QString details = inLines(
+            {sheet.details, QString(), QStringLiteral("Gesucht in:"), folderList(sheetDirs)});
+        dialogs_->message(nullptr, sheet.error, qtText(AppTitle), QMessageBox::Critical, details);
         return;
     }
     Tiles = std::move(sheet.Tiles);
@@ -83,8 +96,11 @@ void TMainForm::FormCreate(const std::optional<QStringList>& givenDataDirs) {
     }
     EffectPaths effects;
     for (std::size_t i = 0; i < effects.size(); ++i) {
-        effects[i] = QFile::encodeName(locateDataFile(QLatin1String(EffectFiles[i]), dataDirs))
-                         .toStdString();
+        // A sound found nowhere is not heard.
+        effects[i] =
+            QFile::encodeName(
+                locateDataFile(QLatin1String(EffectFiles[i]), dataDirs).value_or(QString()))
+                .toStdString();
     }
     // Opening the sound device takes longer than drawing the window: it waits
     // for the first picture, or for the first effect if that comes sooner.
@@ -125,16 +141,25 @@ void TMainForm::FormDestroy() {
 void TMainForm::drawlevel(const TLevel& level) {
     const bool twice = !doubleTiles_.isNull() && PaintBox1->devicePixelRatio() > 1;
     composeBoard(picture_, level, State, BlinkPhase, twice ? doubleTiles_ : Tiles,
-                 palette().color(QPalette::Button), twice ? 2 : 1);
+                 palette().color(QPalette::Button), twice ? 2 : 1, editorCursor_);
     BlinkPhase = BlinkPhase == 0 ? 1 : 0;
     // A running countdown goes on: arming it again would hold the blink back.
     if (State.Selected && !Timer1->isActive()) {
         Timer1->start();
     }
     PaintBox1->present(picture_);
+}
+
+void TMainForm::announce(const QString& what) {
+    GameState shown = State;
+    if (State.EditorMode && editorCursor_) {
+        shown.CursorCol = editorCursor_->x();
+        shown.CursorRow = editorCursor_->y();
+    }
+    const QString board = describeBoard(shown, State.Board);
     PaintBox1->describe(State.EditorMode ? QStringLiteral("Spielfeld und Palette")
                                          : QStringLiteral("Spielfeld"),
-                        describeBoard(State, level));
+                        what.isEmpty() ? board : what + QLatin1Char(' ') + board);
 }
 
 void TMainForm::playEffect(Effect effect) {
@@ -143,19 +168,59 @@ void TMainForm::playEffect(Effect effect) {
 }
 
 void TMainForm::showMessage(const Message& message) {
-    dialogs_->message(this, qtText(message.text), qtText(message.caption),
+    QString text = qtText(message.text);
+    // A file named at start: which file, and why it could not be opened.
+    if (message.id == MessageId::openFailed && openingGivenFile_) {
+        text = inLines({text, openFileName_, fileErrorText(lastReadError_)});
+    }
+    afterWin_ = message.id == MessageId::won;
+    dialogs_->message(this, text, qtText(message.caption),
                       message.icon == MessageIcon::error ? QMessageBox::Critical
                                                          : QMessageBox::Information);
 }
 
+void TMainForm::makeLevelFolderForDialog() {
+    // Only the folder itself, in a parent that is there: nothing else is
+    // made for a dialog.
+    const QString folder = playerLevelDir();
+    if (madeLevelFolder_.isEmpty() && QDir().mkdir(folder)) {
+        madeLevelFolder_ = folder;
+    }
+}
+
+void TMainForm::removeUnusedLevelFolder() {
+    // Still empty: nothing was saved there. A folder with a file stays.
+    if (!madeLevelFolder_.isEmpty()) {
+        QDir().rmdir(std::exchange(madeLevelFolder_, QString()));
+    }
+}
+
 std::optional<std::string> TMainForm::askFileName(QFileDialog& dialog, QString& chosenLast) {
-    // The player's own folder may have been made since the last time.
-    showLevelPlaces(dialog, levelPlaces_);
-    if (!chosenLast.isEmpty()) {
+    // The player's levels folder is listed whether a level was saved yet or
+    // not: made for as long as the dialog shows it, it is taken away again
+    // unless a level is saved into it.
+    makeLevelFolderForDialog();
+    QList<LevelPlace> places{{levelPack_, QStringLiteral("Level-Paket")},
+                             {playerLevelDir(), QStringLiteral("Tumblo-Level")}};
+    if (const QString other = otherPlayerLevelDir(); !other.isEmpty()) {
+        places.append({other, QStringLiteral("Tumblo-Level (%1)")
+                                  .arg(QFileInfo(QFileInfo(other).path()).fileName())});
+    }
+    showLevelPlaces(dialog, places);
+    const std::optional<QString> nextSeries =
+        std::exchange(afterWin_, false) && &dialog == OpenDialog1 && !chosenLast.isEmpty()
+            ? folderAfterSeries(chosenLast)
+            : std::nullopt;
+    if (nextSeries) {
+        offerFolder(dialog, *nextSeries);
+    } else if (!chosenLast.isEmpty()) {
         dialog.selectFile(chosenLast);
+    } else if (&dialog == SaveDialog1) {
+        dialog.setDirectory(saveStart_);
     }
     const std::optional<QString> chosen = dialogs_->chooseFile(dialog);
     if (!chosen) {
+        removeUnusedLevelFolder();
         return std::nullopt;
     }
     chosenLast = *chosen;
@@ -168,29 +233,33 @@ void TMainForm::openFile(const QString& path) {
 }
 
 std::optional<std::string> TMainForm::askOpenFileName() {
+    openingGivenFile_ = givenFileName_.has_value();
     if (givenFileName_) {
         // Chosen as if in the dialog, which offers it the next time.
         openFileName_ = *std::exchange(givenFileName_, std::nullopt);
         return QFile::encodeName(openFileName_).toStdString();
     }
-    return askFileName(*OpenDialog1, openFileName_);
+    const std::optional<std::string> chosen = askFileName(*OpenDialog1, openFileName_);
+    // Opening reads; the folder stays only with a level in it.
+    removeUnusedLevelFolder();
+    return chosen;
 }
 
 std::optional<std::string> TMainForm::askSaveFileName() {
-    if (saveFileName_.isEmpty() && QDir().mkpath(saveStart_)) {
-        // The first folder may be the player's own levels folder, which is
-        // made only now that it is needed.
-        SaveDialog1->setDirectory(saveStart_);
-    }
     return askFileName(*SaveDialog1, saveFileName_);
 }
 
 LevelFileRead TMainForm::readLevelFile(const std::string& name) {
-    return readLevelFileBytes(name);
+    LevelFileRead read = readLevelFileBytes(name);
+    lastReadError_ = read.error;
+    return read;
 }
 
 std::error_code TMainForm::writeLevelFile(const std::string& name, std::string_view bytes) {
-    return saveFileAs(name, bytes);
+    const std::error_code error = saveLevelFileBytes(name, bytes);
+    // Made for the dialog: it stays if the level went into it.
+    removeUnusedLevelFolder();
+    return error;
 }
 
 void TMainForm::FormPaint() {
@@ -204,10 +273,13 @@ void TMainForm::Timer1Timer() {
 
 void TMainForm::Neustart1Click() {
     tumblo::restart(State, *this);
+    announce(QStringLiteral("Neustart."));
 }
 
 void TMainForm::Levelffnen1Click() {
     tumblo::openLevel(State, *this);
+    openingGivenFile_ = false;
+    announce();
 }
 
 void TMainForm::Levelspeichernunter1Click() {
@@ -219,9 +291,12 @@ void TMainForm::Beenden1Click() {
 }
 
 void TMainForm::EditorModus1Click() {
+    // The keyboard's editor cursor shows once an editor key is pressed.
+    editorCursor_.reset();
     tumblo::toggleEditor(State, *this);
     EditorModus1->setChecked(State.EditorMode);
     Levelspeichernunter1->setEnabled(State.EditorMode);
+    announce(State.EditorMode ? QStringLiteral("Editor an.") : QStringLiteral("Editor aus."));
 }
 
 void TMainForm::berdasProgramm1Click() {
@@ -232,6 +307,69 @@ void TMainForm::berdasProgramm1Click() {
 
 void TMainForm::PaintBox1MouseDown(QPoint at) {
     tumblo::paintAt(State, *this, at.x(), at.y());
+    announce();
+}
+
+void TMainForm::paintWithKeys(int col, int row) {
+    // The middle of the cell: exactly this cell, as a click there paints it.
+    tumblo::paintAt(State, *this, (col - 1) * CellSize + CellSize / 2,
+                    (row - 1) * CellSize + CellSize / 2);
+    announce(QStringLiteral("%1 gemalt.").arg(cellName(State.Board.at(col, row))));
+}
+
+void TMainForm::chooseTileWithKeys(int index) {
+    tumblo::paintAt(State, *this, PaletteLeft + CellSize / 2, index * PalettePitch + CellSize / 2);
+    announce(QStringLiteral("%1 gewählt.").arg(cellName(codeOfTile(State.PaletteIndex))));
+}
+
+bool TMainForm::editorKey(const QKeyEvent& event) {
+    QPoint cursor = editorCursor_.value_or(QPoint(State.CursorCol, State.CursorRow));
+    const auto moveBy = [&](int dx, int dy) {
+        cursor =
+            QPoint(std::clamp(cursor.x() + dx, 1, Columns), std::clamp(cursor.y() + dy, 1, Rows));
+        editorCursor_ = cursor;
+        drawlevel(State.Board);
+        announce();
+    };
+    switch (event.key()) {
+    case Qt::Key_Left:
+        moveBy(-1, 0);
+        return true;
+    case Qt::Key_Right:
+        moveBy(1, 0);
+        return true;
+    case Qt::Key_Up:
+        moveBy(0, -1);
+        return true;
+    case Qt::Key_Down:
+        moveBy(0, 1);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        editorCursor_ = cursor;
+        paintWithKeys(cursor.x(), cursor.y());
+        return true;
+    case Qt::Key_PageUp:
+        chooseTileWithKeys((State.PaletteIndex + PaletteEntries - 1) % PaletteEntries);
+        return true;
+    case Qt::Key_PageDown:
+        chooseTileWithKeys((State.PaletteIndex + 1) % PaletteEntries);
+        return true;
+    case Qt::Key_NumberSign:
+        chooseTileWithKeys(tileIndex(Wall));
+        return true;
+    default:
+        break;
+    }
+    const QString typed = event.text();
+    if (typed.size() == 1 && typed[0] >= QLatin1Char('0') && typed[0] <= QLatin1Char('8')) {
+        chooseTileWithKeys(typed[0] == QLatin1Char('0')
+                               ? tileIndex(Blank)
+                               : tileIndex(static_cast<CellCode>(typed[0].toLatin1())));
+        return true;
+    }
+    return false;
 }
 
 bool TMainForm::FormCloseQuery() {
@@ -265,11 +403,22 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     if (isFocusKey(*event)) {
         return;
     }
+    if (State.EditorMode && editorKey(*event)) {
+        return;
+    }
     FormKeyDown(virtualKeyCode(event->key(), event->modifiers()));
 }
 
 void TMainForm::FormKeyDown(std::uint16_t key) {
-    tumblo::pressKey(State, *this, key);
+    // The same calls as pressKey, and what the key did, for a screen reader.
+    const CellCode held = State.Selected && State.CursorCol >= 1 && State.CursorCol <= Columns &&
+                                  State.CursorRow >= 1 && State.CursorRow <= Rows
+                              ? State.Board.at(State.CursorCol, State.CursorRow)
+                              : Blank;
+    const KeyReport report = tumblo::pressKeyAndReport(State, *this, key);
+    if (!State.EditorMode) {
+        announce(describePush(report, held));
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -283,6 +432,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!std::exchange(centred_, true)) {
+        // The board has the keyboard, so a screen reader follows it.
+        PaintBox1->setFocus();
+        announce();
         QRect frame = frameGeometry();
         frame.moveCenter(screen()->availableGeometry().center());
         move(frame.topLeft());

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 class QAction;
 class QDialog;
@@ -31,8 +32,9 @@ namespace tumblo {
 // and routes keys, mouse presses and menu commands to the game.
 class TMainForm : public QMainWindow, public GameHost {
   public:
-    // `dataDirs`: where files missing in the working folder are looked up;
-    // the data installed with the program when not given.
+    // `dataDirs`: the folders the tile sheet, the sounds and the level pack
+    // are taken from, in search order (an empty name stands for the working
+    // folder); when not given, the game's own (see ui/data_files.h).
     explicit TMainForm(std::unique_ptr<FormDialogs> dialogs = std::make_unique<QtFormDialogs>(),
                        std::optional<QStringList> dataDirs = std::nullopt,
                        QWidget* parent = nullptr);
@@ -84,6 +86,12 @@ class TMainForm : public QMainWindow, public GameHost {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Keys of editor mode: the cursor keys move a cursor of their own over
+    // the grid, Space or Return paint the chosen tile there, Page Up and
+    // Page Down choose the tile above or below in the palette, "#", "0" and
+    // "1" to "8" choose the wall, the empty tile and the stones directly.
+    // False for any other key.
+    bool editorKey(const QKeyEvent& event);
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,6 +121,15 @@ class TMainForm : public QMainWindow, public GameHost {
     void createMenus();
     void createHelpPanel(QWidget* client);
     void FormCreate(const std::optional<QStringList>& dataDirs);
+    // Tells a screen reader what the last command did and what the board
+    // shows now: once per command, however often it redrew.
+    void announce(const QString& what = QString());
+    void paintWithKeys(int col, int row);
+    void chooseTileWithKeys(int index);
+    // The player's levels folder made for a dialog to show, and taken away
+    // again when nothing was saved into it.
+    void makeLevelFolderForDialog();
+    void removeUnusedLevelFolder();
     void loadDoubleTiles(const QString& path);
     void openSounds();
     void FormDestroy();
@@ -123,7 +140,7 @@ class TMainForm : public QMainWindow, public GameHost {
     QImage doubleTiles_;                    // 72-pixel tiles for screens of twice the density
     std::optional<EffectPaths> soundFiles_; // the effects, until the sounds are opened
     QString saveStart_;                     // where the save dialog first opens
-    QList<LevelPlace> levelPlaces_;         // listed in the dialogs' sidebars
+    QString levelPack_;                     // listed in the dialogs' sidebars
     std::unique_ptr<FormDialogs> dialogs_;
     QDialog* aboutBox_ = nullptr;
     QString openFileName_;
@@ -131,6 +148,11 @@ class TMainForm : public QMainWindow, public GameHost {
     std::optional<QString> givenFileName_; // answers the next open dialog
     bool sessionAgreed_ = false;
     bool centred_ = false;
+    std::optional<QPoint> editorCursor_; // the cell editor keys paint
+    QString madeLevelFolder_;            // made for a dialog, empty when not
+    bool afterWin_ = false;              // the next open dialog follows a win
+    bool openingGivenFile_ = false;      // the open reads a file named at start
+    std::error_code lastReadError_;
 };
 
 } // namespace tumblo

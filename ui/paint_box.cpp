@@ -24,7 +24,9 @@ QAccessibleInterface* accessibleBox(const QString&, QObject* object) {
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     // Every pixel comes from the picture: nothing to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
+    // It takes the keyboard, so that a screen reader follows what it says;
+    // the keys themselves go on to the window.
+    setFocusPolicy(Qt::StrongFocus);
     [[maybe_unused]] static const bool factoryInstalled = [] {
         QAccessible::installFactory(accessibleBox);
         return true;

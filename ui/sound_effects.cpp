@@ -1,6 +1,7 @@
 #include "ui/sound_effects.h"
 
 #include "files/regular_file.h"
+#include "media/wave_header.h"
 #include "ui/quiet_alsa.h"
 
 #include <SDL.h>
@@ -22,54 +23,61 @@ void discardLogMessage(void*, int, SDL_LogPriority, const char*) {}
 // Short buffers, so an effect starts right with its key.
 constexpr int ChunkSamples = 512;
 
-// The game's effects last a few seconds; a sound longer than MaxSeconds,
-// or taking more than MaxMixedBytes once converted to the mixer's rate and
-// format, is not loaded, so hostile sounds cannot take much memory. A larger
-// file is refused unread.
+// The game's effects last a few seconds. A sound is judged by its header
+// alone, before anything of it is decoded or converted: one of more than
+// two channels, a rate outside 8 to 96 kHz, longer than MaxSeconds, or
+// taking more than MaxDecodedBytes decoded or MaxMixedBytes converted to
+// the mixer's rate and format is not loaded, so hostile sounds cannot take
+// much memory. A larger file is refused unread.
 constexpr double MaxSeconds = 10.0;
-constexpr double MaxMixedBytes = 4.0 * 1024 * 1024;
+constexpr double MaxDecodedBytes = 2.0 * 1024 * 1024;
+constexpr double MaxMixedBytes = 2.0 * 1024 * 1024;
+constexpr unsigned long MinRate = 8000;
+constexpr unsigned long MaxRate = 96000;
 constexpr std::size_t MaxSoundFileSize = 4 * 1024 * 1024;
 
-bool isWave(std::string_view bytes) {
-    return bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE";
-}
+// Decoders give at most 4 bytes a sample (32-bit integers or floats).
+constexpr double DecodedSampleBytes = 4.0;
 
-SDL_RWops* memoryStream(const std::string& bytes) {
-    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-}
-
-double frameBytes(SDL_AudioFormat format, int channels) {
-    return SDL_AUDIO_BITSIZE(format) / 8.0 * channels;
-}
-
-// Whether the sound lasts at most MaxSeconds and, converted for the mixer,
-// stays within MaxMixedBytes.
-bool fitsTheMixer(const std::string& bytes) {
-    SDL_AudioSpec spec{};
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(memoryStream(bytes), 1, &spec, &samples, &length) == nullptr) {
-        return false;
+bool knownFormat(unsigned format) {
+    constexpr unsigned Pcm = 1, MsAdpcm = 2, Float = 3, ALaw = 6, MuLaw = 7, ImaAdpcm = 0x11;
+    for (const unsigned known : {Pcm, MsAdpcm, Float, ALaw, MuLaw, ImaAdpcm}) {
+        if (format == known) {
+            return true;
+        }
     }
-    SDL_FreeWAV(samples);
+    return false;
+}
+
+// Whether the sound the header describes fits the limits above once decoded
+// and converted for the mixer.
+bool fitsTheMixer(const WaveShape& shape) {
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || spec.freq <= 0 || spec.channels == 0) {
+    if (!knownFormat(shape.format) || shape.channels < 1 || shape.channels > 2 ||
+        shape.rate < MinRate || shape.rate > MaxRate ||
+        Mix_QuerySpec(&rate, &format, &channels) == 0) {
         return false;
     }
-    const double frames = length / frameBytes(spec.format, spec.channels);
-    const double seconds = frames / spec.freq;
-    return seconds <= MaxSeconds && seconds * rate * frameBytes(format, channels) <= MaxMixedBytes;
+    const double frames = static_cast<double>(shape.frames);
+    const double seconds = frames / static_cast<double>(shape.rate);
+    const double mixedFrameBytes = SDL_AUDIO_BITSIZE(format) / 8.0 * channels;
+    return seconds <= MaxSeconds &&
+           frames * shape.channels * DecodedSampleBytes <= MaxDecodedBytes &&
+           seconds * rate * mixedFrameBytes <= MaxMixedBytes;
 }
 
 // The effect in file `name`, or nothing when it is no WAV file that fits.
 Mix_Chunk* loadEffect(const std::string& name) {
     const auto bytes = readRegularFile(name, MaxSoundFileSize);
-    if (!bytes || !isWave(*bytes) || !fitsTheMixer(*bytes)) {
+    const auto shape = bytes ? readWaveHeader(*bytes) : std::nullopt;
+    if (!shape || !fitsTheMixer(*shape)) {
         return nullptr;
     }
-    return Mix_LoadWAV_RW(memoryStream(*bytes), 1);
+    // The decoder sees what was checked and nothing else.
+    const std::string checked = waveOf(*shape);
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(checked.data(), static_cast<int>(checked.size())), 1);
 }
 
 } // namespace

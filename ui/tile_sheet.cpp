@@ -2,9 +2,12 @@
 
 #include "files/regular_file.h"
 #include "game/texts.h"
+#include "media/jpeg_decoder.h"
+#include "ui/file_error_text.h"
 #include "ui/qt_text.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <jerror.h>
 
@@ -25,16 +28,31 @@ QString errorBoxText(const QString& message) {
     return message;
 }
 
+TileSheet missingTileSheet(const QString& name) {
+    TileSheet sheet;
+    sheet.error = errorBoxText(qtText(FileMissingText).arg(name));
+    sheet.details = name + QLatin1Char('\n') +
+                    fileErrorText(std::make_error_code(std::errc::no_such_file_or_directory));
+    return sheet;
+}
+
 TileSheet loadTileSheet(const QString& path) {
     // A folder, pipe or device of that name is no picture file at all.
-    const auto bytes = readRegularFile(QFile::encodeName(path).toStdString(), MaxTileSheetFileSize);
+    std::error_code why;
+    const auto bytes =
+        readRegularFile(QFile::encodeName(path).toStdString(), MaxTileSheetFileSize, &why);
+    TileSheet sheet;
     if (!bytes) {
-        TileSheet sheet;
         sheet.error = errorBoxText(qtText(FileMissingText).arg(path));
+        sheet.details = QFileInfo(path).absoluteFilePath() + QLatin1Char('\n') + fileErrorText(why);
         return sheet;
     }
-    return tileSheetFromBytes(
+    sheet = tileSheetFromBytes(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    if (!sheet.ok()) {
+        sheet.details = QFileInfo(path).absoluteFilePath() + QLatin1Char('\n') + sheet.details;
+    }
+    return sheet;
 }
 
 TileSheet tileSheetFromBytes(std::span<const std::uint8_t> bytes) {
@@ -42,6 +60,7 @@ TileSheet tileSheetFromBytes(std::span<const std::uint8_t> bytes) {
     const JpegDecodeResult decoded = decodeJpeg(bytes);
     if (!decoded.ok()) {
         sheet.error = jpegErrorText(decoded.error);
+        sheet.details = QString::fromStdString(decoded.message);
         return sheet;
     }
     sheet.Tiles = toImage(decoded.picture);

@@ -16,10 +16,12 @@ namespace tumblo {
 inline constexpr std::size_t MaxTileSheetFileSize = 8 * 1024 * 1024;
 
 // The tile sheet as loaded at start-up: the picture, or the text of the
-// error box when it could not be loaded (then `Tiles` is empty).
+// error box when it could not be loaded (then `Tiles` is empty) and its
+// details: the file and the reason.
 struct TileSheet {
     QImage Tiles;
     QString error;
+    QString details;
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -28,6 +30,9 @@ struct TileSheet {
 // folder, unless it was found elsewhere). Anything but a regular file of at
 // most MaxTileSheetFileSize bytes cannot be opened.
 TileSheet loadTileSheet(const QString& path = QLatin1String(TileSheetFile));
+
+// The error of a tile sheet `name` found in none of the folders looked in.
+TileSheet missingTileSheet(const QString& name);
 
 // The tile sheet decoded from the bytes of its file.
 TileSheet tileSheetFromBytes(std::span<const std::uint8_t> bytes);

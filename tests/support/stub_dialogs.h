@@ -19,15 +19,17 @@ class StubDialogs : public FormDialogs {
         QString text;
         QString caption;
         QMessageBox::Icon icon;
+        QString details;
     };
 
-    void message(QWidget*, const QString& text, const QString& caption,
-                 QMessageBox::Icon icon) override {
-        messages.push_back({text, caption, icon});
+    using FormDialogs::message;
+    void message(QWidget*, const QString& text, const QString& caption, QMessageBox::Icon icon,
+                 const QString& details) override {
+        messages.push_back({text, caption, icon, details});
     }
 
     bool askOkCancel(QWidget*, const QString& text, const QString& caption) override {
-        questions.push_back({text, caption, QMessageBox::Information});
+        questions.push_back({text, caption, QMessageBox::Information, {}});
         return pop(answers).value_or(false);
     }
 
@@ -46,11 +48,11 @@ class StubDialogs : public FormDialogs {
 
   private:
     template <typename T> static std::optional<T> pop(std::deque<T>& queue) {
-        if (queue.empty()) {
-            return std::nullopt;
+        std::optional<T> front;
+        if (!queue.empty()) {
+            front.emplace(std::move(queue.front()));
+            queue.pop_front();
         }
-        T front = queue.front();
-        queue.pop_front();
         return front;
     }
 };
