@@ -8,10 +8,10 @@ namespace {
 
 // The cells holding a stone whose neighbour, brought here by `toHere`,
 // holds an equal one: equal in every plane.
-template <class Shift>
-Plane equalNeighbours(const PlaneBoard& board, int planes, const Plane& stones, Shift toHere) {
+template <int P, class Shift>
+Plane equalNeighbours(const PlaneBoard& board, const Plane& stones, Shift toHere) {
     Plane same = stones & toHere(stones);
-    for (int j = 0; j < planes; ++j) {
+    for (int j = 0; j < P; ++j) {
         same &= ~(board.planes[j] ^ toHere(board.planes[j]));
     }
     return same;
@@ -30,24 +30,33 @@ unsigned columnsOf(const Plane& cells) {
     return columns;
 }
 
+// The stones of a board of P planes.
+template <int P> Plane stonesOf(const PlaneBoard& board) {
+    Plane stones = board.planes[0];
+    for (int j = 1; j < P; ++j) {
+        stones |= board.planes[j];
+    }
+    return stones;
+}
+
 } // namespace
 
-int PlaneRules::codeAt(const PlaneBoard& board, int bit) const {
+template <int P> int PlaneRules::codeAt(const PlaneBoard& board, int bit) {
     const Plane cell = Plane::cell(bit);
     int code = 0;
-    for (int j = 0; j < planes_; ++j) {
+    for (int j = 0; j < P; ++j) {
         code |= (board.planes[j] & cell).any() ? 1 << j : 0;
     }
     return code;
 }
 
-unsigned PlaneRules::fall(PlaneBoard& board, unsigned columns) const {
+template <int P> unsigned PlaneRules::fall(PlaneBoard& board, unsigned columns) const {
     unsigned moved = 0;
     for (; columns != 0; columns &= columns - 1) {
         const int col = std::countr_zero(columns);
-        unsigned bits[PlaneBoard::MostPlanes];
+        unsigned bits[P];
         unsigned stones = 0;
-        for (int j = 0; j < planes_; ++j) {
+        for (int j = 0; j < P; ++j) {
             bits[j] = board.planes[j].column(col);
             stones |= bits[j];
         }
@@ -67,14 +76,14 @@ unsigned PlaneRules::fall(PlaneBoard& board, unsigned columns) const {
             falling ^= 1U << row;
             const int rest = std::countr_zero(held & ~((2U << row) - 1)) - 1;
             if (rest != row) {
-                for (int j = 0; j < planes_; ++j) {
+                for (int j = 0; j < P; ++j) {
                     const unsigned bit = bits[j] >> row & 1U;
                     bits[j] ^= bit << row | bit << rest;
                 }
                 held ^= 1U << row | 1U << rest;
             }
         }
-        for (int j = 0; j < planes_; ++j) {
+        for (int j = 0; j < P; ++j) {
             board.planes[j].setColumn(col, bits[j]);
         }
         moved |= 1U << col;
@@ -82,11 +91,9 @@ unsigned PlaneRules::fall(PlaneBoard& board, unsigned columns) const {
     return moved;
 }
 
-Plane PlaneRules::dissolvePass(PlaneBoard& board) const {
-    const Plane stones = this->stones(board);
-    const auto shifted = [&](auto toHere) {
-        return equalNeighbours(board, planes_, stones, toHere);
-    };
+template <int P> Plane PlaneRules::dissolvePass(PlaneBoard& board) const {
+    const Plane stones = stonesOf<P>(board);
+    const auto shifted = [&](auto toHere) { return equalNeighbours<P>(board, stones, toHere); };
     const Plane above = shifted([](const Plane& p) { return p.down(); });
     const Plane below = shifted([](const Plane& p) { return p.up(); });
     const Plane leftOf = shifted([](const Plane& p) { return p.right(); });
@@ -100,9 +107,9 @@ Plane PlaneRules::dissolvePass(PlaneBoard& board) const {
     const Plane crowded =
         (above & (below | leftOf | rightOf)) | (below & (leftOf | rightOf)) | (leftOf & rightOf);
     if (crowded.any()) {
-        return dissolveInOrder(board, touching);
+        return dissolveInOrder<P>(board, touching);
     }
-    clear(board, touching);
+    clear<P>(board, touching);
     return touching;
 }
 
@@ -110,24 +117,24 @@ Plane PlaneRules::dissolvePass(PlaneBoard& board) const {
 // the order of the bits; each takes its equal neighbours with it and blanks
 // as it goes. A stone that touches no equal stone when the pass starts
 // finds none during it, so only the candidates need the walk.
-Plane PlaneRules::dissolveInOrder(PlaneBoard& board, Plane candidates) const {
-    Plane left = stones(board);
+template <int P> Plane PlaneRules::dissolveInOrder(PlaneBoard& board, Plane candidates) const {
+    Plane left = stonesOf<P>(board);
     Plane gone;
     for (; candidates.any(); candidates.dropFirst()) {
         const int bit = candidates.first();
         if (!left.has(bit)) {
             continue;
         }
-        const int code = codeAt(board, bit);
+        const int code = codeAt<P>(board, bit);
         Plane same;
         for (Plane near = neighboursOf(Plane::cell(bit)) & left; near.any(); near.dropFirst()) {
-            if (codeAt(board, near.first()) == code) {
+            if (codeAt<P>(board, near.first()) == code) {
                 same |= Plane::cell(near.first());
             }
         }
         if (same.any()) {
             same |= Plane::cell(bit);
-            clear(board, same);
+            clear<P>(board, same);
             left &= ~same;
             gone |= same;
         }
@@ -135,14 +142,15 @@ Plane PlaneRules::dissolveInOrder(PlaneBoard& board, Plane candidates) const {
     return gone;
 }
 
+template <int P>
 void PlaneRules::settleFrom(PlaneBoard& board, unsigned dirty, PushOutcome& outcome) const {
     for (;;) {
-        const unsigned moved = fall(board, dirty);
+        const unsigned moved = fall<P>(board, dirty);
         if (moved == 0) {
             return;
         }
         outcome.columns |= moved;
-        const Plane gone = dissolvePass(board);
+        const Plane gone = dissolvePass<P>(board);
         if (!gone.any()) {
             return;
         }
@@ -152,25 +160,25 @@ void PlaneRules::settleFrom(PlaneBoard& board, unsigned dirty, PushOutcome& outc
     }
 }
 
-int PlaneRules::settle(PlaneBoard& board) const {
+template <int P> int PlaneRules::settleOn(PlaneBoard& board) const {
     PushOutcome outcome{0, 0};
     // The first round's pass runs whether anything fell or not: the board
     // may hold touching stones from the start.
-    fall(board, (2U << Columns) - 2);
-    const Plane gone = dissolvePass(board);
+    fall<P>(board, (2U << Columns) - 2);
+    const Plane gone = dissolvePass<P>(board);
     outcome.dissolved = gone.count();
-    settleFrom(board, columnsOf(gone), outcome);
+    settleFrom<P>(board, columnsOf(gone), outcome);
     return outcome.dissolved;
 }
 
-PushOutcome PlaneRules::push(PlaneBoard& board, int from, int side) const {
+template <int P> PushOutcome PlaneRules::pushOn(PlaneBoard& board, int from, int side) const {
     // The pushed stone's code, and the other stones of its colour: the
     // cells that agree with it in every plane.
     const Plane fromCell = Plane::cell(from);
-    Plane stones = this->stones(board) ^ fromCell;
+    Plane stones = stonesOf<P>(board) ^ fromCell;
     Plane partners = stones;
     int code = 0;
-    for (int j = 0; j < planes_; ++j) {
+    for (int j = 0; j < P; ++j) {
         if ((board.planes[j] & fromCell).any()) {
             code |= 1 << j;
             board.planes[j] ^= fromCell;
@@ -184,7 +192,7 @@ PushOutcome PlaneRules::push(PlaneBoard& board, int from, int side) const {
     const unsigned held = stones.column(col) | walls_.column(col) | 1U << Rows;
     const int rest = std::countr_zero(held & ~((2U << row) - 1)) - 1;
     const Plane landing = Plane::cell(Plane::bitOf(col, rest + 1));
-    for (int j = 0; j < planes_; ++j) {
+    for (int j = 0; j < P; ++j) {
         if ((code >> j & 1) != 0) {
             board.planes[j] |= landing;
         }
@@ -196,13 +204,21 @@ PushOutcome PlaneRules::push(PlaneBoard& board, int from, int side) const {
     Plane same = neighboursOf(landing) & partners;
     if (same.any()) {
         same |= landing;
-        clear(board, same);
+        clear<P>(board, same);
         outcome.dissolved = same.count();
         dirty |= columnsOf(same);
         outcome.columns |= dirty;
     }
-    settleFrom(board, dirty, outcome);
+    settleFrom<P>(board, dirty, outcome);
     return outcome;
+}
+
+int PlaneRules::settle(PlaneBoard& board) const {
+    return withPlanes(planes_, [&](auto planes) { return settleOn<planes>(board); });
+}
+
+PushOutcome PlaneRules::push(PlaneBoard& board, int from, int side) const {
+    return withPlanes(planes_, [&](auto planes) { return pushOn<planes>(board, from, side); });
 }
 
 } // namespace tumblo

@@ -41,22 +41,25 @@ class PlaneRules {
     PushOutcome push(PlaneBoard& board, int from, int side) const;
 
   private:
-    int codeAt(const PlaneBoard& board, int bit) const;
-    void clear(PlaneBoard& board, const Plane& cells) const {
-        for (int j = 0; j < planes_; ++j) {
+    // Each step for boards of P planes, the loops over the planes unrolled.
+    template <int P> PushOutcome pushOn(PlaneBoard& board, int from, int side) const;
+    template <int P> int settleOn(PlaneBoard& board) const;
+    template <int P> static int codeAt(const PlaneBoard& board, int bit);
+    template <int P> static void clear(PlaneBoard& board, const Plane& cells) {
+        for (int j = 0; j < P; ++j) {
             board.planes[j] &= ~cells;
         }
     }
     // Lets the stones of `columns` (bit c: column c) fall as far as they go;
     // returns the columns where any moved.
-    unsigned fall(PlaneBoard& board, unsigned columns) const;
+    template <int P> unsigned fall(PlaneBoard& board, unsigned columns) const;
     // One pass of the game's neighbour checks; returns the cells blanked.
-    Plane dissolvePass(PlaneBoard& board) const;
+    template <int P> Plane dissolvePass(PlaneBoard& board) const;
     // The stones of `candidates` one by one, in the game's order.
-    Plane dissolveInOrder(PlaneBoard& board, Plane candidates) const;
+    template <int P> Plane dissolveInOrder(PlaneBoard& board, Plane candidates) const;
     // Falls and dissolve passes from the blanks in `dirty` until the board
     // is still; adds what dissolved and where things changed to `outcome`.
-    void settleFrom(PlaneBoard& board, unsigned dirty, PushOutcome& outcome) const;
+    template <int P> void settleFrom(PlaneBoard& board, unsigned dirty, PushOutcome& outcome) const;
 
     Plane walls_;
     int planes_;

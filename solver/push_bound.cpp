@@ -95,8 +95,12 @@ void PushBound::measureWays() {
 }
 
 std::optional<int> PushBound::operator()(const PlaneBoard& board) {
+    return withPlanes(planes_, [&](auto planes) { return boundOn<planes>(board); });
+}
+
+template <int P> std::optional<int> PushBound::boundOn(const PlaneBoard& board) {
     Plane left = board.planes[0];
-    for (int j = 1; j < planes_; ++j) {
+    for (int j = 1; j < P; ++j) {
         left |= board.planes[j];
     }
     if (!left.any()) {
@@ -106,7 +110,7 @@ std::optional<int> PushBound::operator()(const PlaneBoard& board) {
     // Colour by colour: the cells whose planes spell the code.
     for (int code = 1; code <= codes_ && left.any(); ++code) {
         Plane colour = left;
-        for (int j = 0; j < planes_; ++j) {
+        for (int j = 0; j < P; ++j) {
             colour &= (code >> j & 1) != 0 ? board.planes[j] : ~board.planes[j];
         }
         left &= ~colour;

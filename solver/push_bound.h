@@ -38,6 +38,7 @@ class PushBound {
         return table[a * cells_ + b];
     }
     void measureWays();
+    template <int P> std::optional<int> boundOn(const PlaneBoard& board);
     std::optional<int> codeBound(const std::uint8_t* cells, int count);
     int splitBound(const std::uint8_t* cells, int count);
     int groupBound(const std::uint8_t* cells, unsigned members) const;

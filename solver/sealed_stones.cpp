@@ -60,18 +60,23 @@ Plane SealedStones::heldInPlace(Plane stones) const {
     }
 }
 
+template <int P>
 bool SealedStones::partnerCanReach(const PlaneBoard& board, int bit, const Plane& stones) const {
     const Plane cell = Plane::cell(bit);
     Plane sameColour = stones & ~cell;
-    for (int j = 0; j < planes_; ++j) {
+    for (int j = 0; j < P; ++j) {
         sameColour &= (board.planes[j] & cell).any() ? board.planes[j] : ~board.planes[j];
     }
     return (reachedFrom_[bit - 1] & sameColour).any();
 }
 
 bool SealedStones::any(const PlaneBoard& board) const {
+    return withPlanes(planes_, [&](auto planes) { return anyOn<planes>(board); });
+}
+
+template <int P> bool SealedStones::anyOn(const PlaneBoard& board) const {
     Plane stones = board.planes[0];
-    for (int j = 1; j < planes_; ++j) {
+    for (int j = 1; j < P; ++j) {
         stones |= board.planes[j];
     }
     Plane sealed = heldInPlace(stones);
@@ -81,7 +86,7 @@ bool SealedStones::any(const PlaneBoard& board) const {
         Plane open = sealed & ~((walls_ | sealed).down() | TopRow);
         Plane reachable;
         for (; open.any(); open.dropFirst()) {
-            if (partnerCanReach(board, open.first(), stones)) {
+            if (partnerCanReach<P>(board, open.first(), stones)) {
                 reachable |= Plane::cell(open.first());
             }
         }

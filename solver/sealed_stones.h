@@ -24,6 +24,8 @@ class SealedStones {
     // The stones among `stones` whose neighbours below and beside are walls,
     // the edge or stones of the set itself, down to the largest such set.
     Plane heldInPlace(Plane stones) const;
+    template <int P> bool anyOn(const PlaneBoard& board) const;
+    template <int P>
     bool partnerCanReach(const PlaneBoard& board, int bit, const Plane& stones) const;
 
     Plane walls_;

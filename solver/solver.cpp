@@ -1,6 +1,5 @@
 #include "solver/solver.h"
 
-#include "solver/board_packing.h"
 #include "solver/fast_board.h"
 #include "solver/open_list.h"
 #include "solver/plane_rules.h"
@@ -11,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <new>
 
 namespace tumblo {
@@ -23,23 +23,43 @@ std::uint8_t encodeMove(int bit, int side) {
     return static_cast<std::uint8_t>(cell * 2 + (side > 0 ? 1 : 0));
 }
 
+// A board's key in the store: its planes word by word, as many as its codes
+// need. Kept as they are, the boards need no packing on the way in nor
+// unpacking on the way out, which costs more than their larger size.
+constexpr std::size_t MostKeyWords = 2 * PlaneBoard::MostPlanes;
+
+void writeKey(const PlaneBoard& board, int planes, std::uint64_t* key) {
+    for (int j = 0; j < planes; ++j) {
+        key[2 * j] = board.planes[j].low;
+        key[2 * j + 1] = board.planes[j].high;
+    }
+}
+
+void readKey(const std::uint64_t* key, int planes, PlaneBoard& board) {
+    for (int j = 0; j < planes; ++j) {
+        board.planes[j] = {key[2 * j], key[2 * j + 1]};
+    }
+}
+
 Push decodeMove(std::uint8_t move) {
     const int cell = move / 2;
     return {cell % Columns + 1, cell / Columns + 1,
             (move & 1) != 0 ? Direction::right : Direction::left};
 }
 
+} // namespace
+
 // Best-first over the boards by pushes made plus the bound on pushes still
 // needed (A*). The bound never overestimates, so once no open board can
 // promise fewer pushes than the best win found, that win is a shortest one.
 // A board met again on a shorter way is opened again.
-class Search {
+class PushSearch {
   public:
-    Search(const TLevel& start, const SolveLimits& limits)
+    PushSearch(const TLevel& start, const SolveLimits& limits)
         : codes_(start), start_(codes_.toPlanes(start)), runs_(codes_.toFast(start)),
-          rules_(StoneCodes::wallsOf(start), codes_.planes()), packing_(runs_, codes_.planes()),
+          rules_(StoneCodes::wallsOf(start), codes_.planes()), planes_(codes_.planes()),
           bound_(runs_, codes_.count()), sealed_(runs_, rules_.walls(), codes_.planes()),
-          store_(packing_.words()), limits_(limits), key_(packing_.words()) {
+          store_(2 * planes_), limits_(limits), key_(2 * planes_) {
         for (const StoneRuns::Run& run : runs_.runs()) {
             const int bottom =
                 Plane::bitOf(FastBoard::colOf(run.bottom), FastBoard::rowOf(run.bottom));
@@ -47,25 +67,36 @@ class Search {
         }
     }
 
-    SolveResult run() {
-        const auto startBound = bound_(start_);
-        if (!startBound || sealed_.any(start_)) {
-            return finish(SolveStatus::unsolvable);
-        }
-        packing_.pack(start_, key_.data());
-        const auto id = store_.add(store_.find(key_.data()), key_.data(), StateStore::NoParent, 0,
-                                   0, *startBound);
-        open_.add(id, store_.bound(id), 0);
+    std::uint64_t positions() const { return result_.positions; }
 
-        PlaneBoard board;
+    // Searches on until `positions` positions are made in all; the result
+    // once the search has ended.
+    std::optional<SolveResult> advance(std::uint64_t positions) {
         // Memory that runs out before the state limit is a limit as well.
         try {
-            while (const auto next = open_.pop(bestPushes_)) {
+            if (!started_) {
+                started_ = true;
+                const auto startBound = bound_(start_);
+                if (!startBound || sealed_.any(start_)) {
+                    return finish(SolveStatus::unsolvable);
+                }
+                writeKey(start_, planes_, key_.data());
+                const auto id = store_.add(store_.find(key_.data()), key_.data(),
+                                           StateStore::NoParent, 0, 0, *startBound);
+                open_.add(id, store_.bound(id), 0);
+            }
+            PlaneBoard board;
+            while (result_.positions < positions) {
+                const auto next = open_.pop(bestPushes_);
+                if (!next) {
+                    return bestPushes_ == INT_MAX ? finish(SolveStatus::unsolvable)
+                                                  : finishSolved();
+                }
                 if (store_.depth(next->id) != next->depth ||
                     next->depth + store_.bound(next->id) != next->promise) {
                     continue; // opened again since on a shorter way
                 }
-                packing_.unpack(store_.board(next->id), board);
+                readKey(store_.board(next->id), planes_, board);
                 if (!expand(next->id, board)) {
                     return finish(SolveStatus::limitReached);
                 }
@@ -73,18 +104,14 @@ class Search {
         } catch (const std::bad_alloc&) {
             return finish(SolveStatus::limitReached);
         }
-        if (bestPushes_ == INT_MAX) {
-            return finish(SolveStatus::unsolvable);
-        }
-        result_.pushes = pathTo(bestParent_, bestLast_);
-        return finish(SolveStatus::solved);
+        return std::nullopt;
     }
 
   private:
     // The boards one expansion makes.
     struct Child {
         PlaneBoard board;
-        std::array<std::uint64_t, BoardPacking::MaxWords> key;
+        std::array<std::uint64_t, MostKeyWords> key;
         std::uint64_t hash;
         std::uint8_t move;
     };
@@ -121,7 +148,7 @@ class Search {
         ++result_.positions;
         Child& child = nextChild();
         child.board = board;
-        const PushOutcome outcome = rules_.push(child.board, bit, side);
+        rules_.push(child.board, bit, side);
         if (!rules_.stones(child.board).any()) {
             --childCount_;
             const int depth = store_.depth(id) + 1;
@@ -134,7 +161,7 @@ class Search {
             return;
         }
         child.move = encodeMove(bit, side);
-        packing_.pack(child.board, store_.board(id), outcome.columns, child.key.data());
+        writeKey(child.board, planes_, child.key.data());
         child.hash = store_.hash(child.key.data());
         store_.prefetchSlot(child.hash);
     }
@@ -186,6 +213,11 @@ class Search {
         return {pushes.rbegin(), pushes.rend()};
     }
 
+    SolveResult finishSolved() {
+        result_.pushes = pathTo(bestParent_, bestLast_);
+        return finish(SolveStatus::solved);
+    }
+
     SolveResult finish(SolveStatus status) {
         result_.status = status;
         result_.states = store_.size();
@@ -199,11 +231,12 @@ class Search {
     PlaneRules rules_;
     // Each run's bottom cell and the cell above its top, as plane bits.
     std::vector<std::pair<int, int>> runBits_;
-    BoardPacking packing_;
+    int planes_;
     PushBound bound_;
     SealedStones sealed_;
     StateStore store_;
     SolveLimits limits_;
+    bool started_ = false;
     OpenList open_;
     std::vector<std::uint64_t> key_;
     std::vector<Child> children_;
@@ -214,35 +247,54 @@ class Search {
     SolveResult result_;
 };
 
-} // namespace
-
 std::size_t statesWithin(const TLevel& opened, std::size_t bytes) {
     const TLevel start = PushRunner().settle(opened);
     const StoneCodes codes(start);
-    const BoardPacking packing(StoneRuns(codes.toFast(start)), codes.planes());
+    const std::size_t words = 2 * codes.planes();
     // The store, and the open list's entry with room to grow; the last
     // block of boards may be mostly empty.
-    const std::size_t perState =
-        StateStore::mostBytesPerState(packing.words()) + 2 * sizeof(std::uint32_t);
-    const std::size_t lastBlock = StateStore::blockBytes(packing.words());
+    const std::size_t perState = StateStore::mostBytesPerState(words) + 2 * sizeof(std::uint32_t);
+    const std::size_t lastBlock = StateStore::blockBytes(words);
     return std::max<std::size_t>(1, (bytes > lastBlock ? bytes - lastBlock : 0) / perState);
 }
 
-SolveResult solve(const TLevel& opened, const SolveLimits& limits) {
+SteppedSolve::SteppedSolve(const TLevel& opened, const SolveLimits& limits) {
     // The game's own rules settle the board as opened.
     const TLevel start = PushRunner().settle(opened);
     if (countStones(start) == 0) {
-        SolveResult cleared;
-        cleared.status = SolveStatus::solved;
-        return cleared;
+        done_ = SolveResult{};
+        done_->status = SolveStatus::solved;
+        return;
     }
     try {
-        return Search(start, limits).run();
+        search_ = std::make_unique<PushSearch>(start, limits);
     } catch (const std::bad_alloc&) {
-        SolveResult full;
-        full.status = SolveStatus::limitReached;
-        return full;
+        done_ = SolveResult{};
+        done_->status = SolveStatus::limitReached;
     }
+}
+
+SteppedSolve::~SteppedSolve() = default;
+
+std::optional<SolveResult> SteppedSolve::advance(std::uint64_t positions) {
+    if (!done_) {
+        const std::uint64_t made = search_->positions();
+        try {
+            done_ = search_->advance(positions > UINT64_MAX - made ? UINT64_MAX : made + positions);
+        } catch (const std::bad_alloc&) {
+            done_ = SolveResult{};
+            done_->status = SolveStatus::limitReached; // no memory left even for the result
+        }
+        if (done_) {
+            search_.reset(); // its memory goes back at once
+        }
+    }
+    return done_;
+}
+
+SolveResult solve(const TLevel& opened, const SolveLimits& limits) {
+    SteppedSolve search(opened, limits);
+    return *search.advance(UINT64_MAX);
 }
 
 } // namespace tumblo

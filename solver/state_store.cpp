@@ -45,11 +45,22 @@ std::uint64_t StateStore::meta(std::uint32_t parent, int depth, int bound, std::
 }
 
 std::uint64_t StateStore::hash(const std::uint64_t* board) const {
+    // Each pair of words multiplied on its own, with constants of its own,
+    // so that the products do not wait for each other; then mixed, as the
+    // table takes the top bits.
+    static constexpr std::uint64_t Keys[] = {
+        0xA0761D6478BD642FU, 0xE7037ED1A0B428DBU, 0x8EBC6AF09C88C6E3U, 0x589965CC75374CC3U,
+        0x1D8E4E27C47D124FU, 0xD6E8FEB86659FD93U, 0x9E3779B97F4A7C15U, 0xBF58476D1CE4E5B9U};
     std::uint64_t hash = words_;
-    for (std::size_t i = 0; i < words_; ++i) {
-        hash = (hash ^ board[i]) * 0x9E3779B97F4A7C15U;
-        hash ^= hash >> 32;
+    std::size_t i = 0;
+    for (; i + 1 < words_; i += 2) {
+        hash += (board[i] ^ Keys[i % 8]) * (board[i + 1] ^ Keys[(i + 1) % 8]);
     }
+    if (i < words_) {
+        hash += (board[i] ^ Keys[i % 8]) * Keys[(i + 1) % 8];
+    }
+    hash ^= hash >> 32;
+    hash *= 0x9E3779B97F4A7C15U;
     hash ^= hash >> 29;
     hash *= 0xBF58476D1CE4E5B9U;
     return hash ^ hash >> 32;

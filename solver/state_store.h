@@ -8,7 +8,7 @@
 
 namespace tumblo {
 
-// Every board the search has kept, packed, each once and numbered in the
+// Every board the search has kept, as a few words, each once and numbered in the
 // order it was first met. A board remembers the board it came from, the move
 // that led there, how many pushes that took, and the bound on the pushes it
 // still needs, so the shortest way known can be read back.
@@ -39,7 +39,7 @@ class StateStore {
         return static_cast<std::uint8_t>(record(id)[words_] >> 56);
     }
 
-    // The stored number of a packed board, or NotFound and where it would go.
+    // The stored number of a board, or NotFound and where it would go.
     struct Probe {
         std::uint32_t id;
         std::uint64_t hash;

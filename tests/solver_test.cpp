@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -227,6 +228,44 @@ TEST(Solver, BuiltInLevelTakes32PushesUnderTheDefaultLimit) {
     ASSERT_EQ(result.status, SolveStatus::solved);
     EXPECT_EQ(result.pushes.size(), static_cast<std::size_t>(DefaultLevelPar));
     EXPECT_TRUE(pushesClear(DefaultLevel, result.pushes));
+}
+
+// A search cut into slices, down to one expansion a slice, ends as the
+// whole search does: the same pushes, the same boards kept and met, also
+// where it ends at its limit or finds nothing.
+TEST(SteppedSolve, EndsAsTheWholeSearchDoes) {
+    const TLevel loner = TLevel::fromRows({"##########", "#        #", "#        #", "#        #",
+                                           "#        #", "#        #", "#        #", "#        #",
+                                           "#        #", "#        #", "#1 2  2  #", "##########"});
+    const struct {
+        const char* name;
+        TLevel level;
+        SolveLimits limits;
+    } cases[] = {{"built-in", DefaultLevel, {}},
+                 {"limited", DefaultLevel, {5000}},
+                 {"unsolvable", loner, {}},
+                 {"empty", TLevel::blank(), {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SolveResult whole = solve(c.level, c.limits);
+        for (const std::uint64_t slice : {1U, 1000U}) {
+            SteppedSolve stepped(c.level, c.limits);
+            std::optional<SolveResult> result;
+            int slices = 0;
+            while (!(result = stepped.advance(slice))) {
+                ++slices;
+            }
+            EXPECT_EQ(result->status, whole.status);
+            EXPECT_EQ(result->pushes, whole.pushes);
+            EXPECT_EQ(result->states, whole.states);
+            EXPECT_EQ(result->positions, whole.positions);
+            // Each slice but the last made at least its positions.
+            EXPECT_LE(static_cast<std::uint64_t>(slices) * slice, whole.positions);
+            EXPECT_EQ(slices > 0, whole.positions > slice);
+            // An ended search keeps its answer.
+            EXPECT_EQ(stepped.advance(slice)->pushes, whole.pushes);
+        }
+    }
 }
 
 // Forty-two stones of twenty-one codes: boards of five words instead of

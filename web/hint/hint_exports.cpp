@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -19,19 +20,10 @@ tumblo::TLevel board;
 
 tumblo::HintAnswer answer;
 
-} // namespace
+// The search hint_start began and hint_step carries on.
+std::unique_ptr<tumblo::SteppedSolve> search;
 
-extern "C" {
-
-// The 120 cells of the board, row after row; filled by the worker.
-EMSCRIPTEN_KEEPALIVE unsigned char* hint_board() {
-    return board.cells.data();
-}
-
-// Searches from the board and returns the answer.
-EMSCRIPTEN_KEEPALIVE const tumblo::HintAnswer* hint_solve() {
-    const tumblo::SolveLimits limits{tumblo::statesWithin(board, HintSearchBytes)};
-    const tumblo::SolveResult result = tumblo::solve(board, limits);
+const tumblo::HintAnswer* answerOf(const tumblo::SolveResult& result) {
     answer = tumblo::HintAnswer{};
     answer.positions = static_cast<std::int32_t>(result.positions);
     switch (result.status) {
@@ -51,6 +43,51 @@ EMSCRIPTEN_KEEPALIVE const tumblo::HintAnswer* hint_solve() {
         break;
     }
     return &answer;
+}
+
+tumblo::SolveLimits hintLimits() {
+    return {tumblo::statesWithin(board, HintSearchBytes)};
+}
+
+} // namespace
+
+extern "C" {
+
+// The 120 cells of the board, row after row; filled by the worker.
+EMSCRIPTEN_KEEPALIVE unsigned char* hint_board() {
+    return board.cells.data();
+}
+
+// Searches from the board and returns the answer.
+EMSCRIPTEN_KEEPALIVE const tumblo::HintAnswer* hint_solve() {
+    return answerOf(tumblo::solve(board, hintLimits()));
+}
+
+// The same search in slices: hint_start begins it from the board, and each
+// hint_step searches on for about `positions` positions and returns the
+// answer once the search has ended (null before). The worker calls again
+// and again, so that the engine's optimised code, made while the first
+// slices run, takes over.
+EMSCRIPTEN_KEEPALIVE void hint_start() {
+    search = std::make_unique<tumblo::SteppedSolve>(board, hintLimits());
+}
+
+// Ends the search hint_start began before its answer, which gives its
+// memory back to the module.
+EMSCRIPTEN_KEEPALIVE void hint_stop() {
+    search.reset();
+}
+
+EMSCRIPTEN_KEEPALIVE const tumblo::HintAnswer* hint_step(std::uint32_t positions) {
+    if (!search) {
+        return nullptr;
+    }
+    const auto result = search->advance(positions);
+    if (!result) {
+        return nullptr;
+    }
+    search.reset();
+    return answerOf(*result);
 }
 
 } // extern "C"

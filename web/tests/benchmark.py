@@ -84,7 +84,7 @@ def main():
                     for n in ("tumblo-hint.js", "tumblo-hint.wasm", "js/hint-worker.js")]
     print(f"page script + .wasm, gzip -9: {gzipped(site, page_scripts) / 1000:.1f} kB "
           f"({len(page_scripts)} files)")
-    print(f"hint worker script + .wasm, gzip -9 (loaded at the first hint): "
+    print(f"hint worker script + .wasm, gzip -9 (loaded a second after the first picture): "
           f"{gzipped(site, hint_scripts) / 1000:.1f} kB")
 
     with serve(site) as url:

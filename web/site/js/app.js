@@ -24,6 +24,8 @@ import { openAddressLink, recordDaily, showLinkParts, stopSolution, wireSharing 
 const BlinkInterval = 100;
 const SaveDelay = 300;
 const ChainNoteTime = 1200;
+// The hint's worker starts this long after the first picture.
+const HintWarmDelay = 1000;
 const GameKeyCodes = new Set(Object.values(Key));
 const CursorColour = "rgb(255,0,0)";
 
@@ -95,6 +97,7 @@ export class App {
     if (linked) openAddressLink(this);
     $("storage-note").hidden = this.progress.kept;
     document.body.dataset.ready = "1";
+    setTimeout(() => this.hints.prepare(this.core.view.picture), HintWarmDelay);
     const help = first && !linked ? () => showHelp(this) : null;
     if (!pictures) this.dialogs.message(t("picturesMissing"), t("sheetMissing", this.view.wanted), help);
     else help?.();

@@ -8,6 +8,11 @@
 // back, and a fresh one is started at once for the next question. A worker
 // that stayed small answers on: a fresh one would first compile its module
 // again, which takes longer than most searches.
+//
+// The engine runs a new worker's WebAssembly unoptimised at first and
+// optimises what runs much a few seconds later; so the page starts the
+// worker ahead of the first question (prepare) with a short search of the
+// board at hand, and the first hint finds the optimised code ready.
 
 import { HintAnswer } from "./contract.js";
 
@@ -20,6 +25,14 @@ export class HintClient {
     this.worker = null;
     this.busy = false;
     this.asked = 0;
+  }
+
+  // Starts the worker, if none is running, with a short search of `board`
+  // that it drops; it answers nothing.
+  prepare(board) {
+    if (this.worker) return;
+    this.worker = new Worker("js/hint-worker.js");
+    this.worker.postMessage({ board, layout: Layout, warm: true });
   }
 
   // Resolves with the worker's answer for `board`, or with null when a newer
@@ -40,7 +53,7 @@ export class HintClient {
         this.busy = false;
         if (event.data.megabytes > KeptMegabytes) {
           this.retire();
-          this.worker = new Worker("js/hint-worker.js");
+          this.prepare(board);
         }
         resolve(event.data);
       };
