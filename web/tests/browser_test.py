@@ -344,13 +344,19 @@ class Fit(Page):
                        'editor-button', 'help-button', 'settings-button'].every((id) => {
                          const r = document.getElementById(id).getBoundingClientRect();
                          return r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth
-                           && r.width >= 44 && r.height >= 44; }) }; })()""")
+                           && r.width >= 44 && r.height >= 44; }),
+                     // Whatever the board's frame runs into: the title, a button, a note.
+                     under: [...document.querySelectorAll('#status, #side button, #side p')].filter((part) => {
+                         const r = part.getBoundingClientRect();
+                         return r.height > 0 && r.top < b.bottom && b.top < r.bottom
+                           && r.left < b.right && b.left < r.right; }).map((part) => part.id) }; })()""")
 
     def check(self, fits):
         self.browser.wait_for("tumblo.view.sheet !== null")
         fit = self.layout()
         self.assertLessEqual(fit["scroll"], fit["innerHeight"])
         self.assertTrue(fit["controls"], fit)
+        self.assertEqual(fit["under"], [])
         self.assertGreaterEqual(fit["left"], 0)
         self.assertLessEqual(fit["bottom"], fit["innerHeight"])
         # Whole screen pixels per cell, and tiles only ever made smaller.
@@ -368,6 +374,16 @@ class Fit(Page):
         self.browser.phone(360, 640)
         self.start()
         self.check(lambda fit: self.assertGreaterEqual(fit["width"], 0.95 * fit["innerWidth"]))
+
+    def test_the_board_makes_room_for_a_note_of_two_lines(self):
+        self.browser.phone(360, 640)
+        self.start()
+        before = self.layout()["height"]
+        self.js("tumblo.lastHint = null; document.getElementById('hint-button').click()")
+        self.browser.wait_for("tumblo.lastHint", 30)
+        self.browser.wait_for("document.getElementById('note').getBoundingClientRect().height > 40")
+        self.browser.wait_for(f"document.getElementById('board').getBoundingClientRect().height < {before}")
+        self.check(lambda fit: self.assertGreaterEqual(fit["cell"], 24))
 
     def test_a_phone_on_its_side_plays_without_scrolling(self):
         self.browser.phone(640, 360)

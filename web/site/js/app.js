@@ -169,6 +169,7 @@ export class App {
     wireSharing(this);
     // Zooming changes the size of the window in CSS pixels, and the pixel ratio.
     addEventListener("resize", () => this.fit());
+    this.refitWhenTheRestGrows();
     // The position is kept when the page goes, whenever that is.
     addEventListener("pagehide", () => this.saveNow());
     document.addEventListener("visibilitychange", () => document.hidden && this.saveNow());
@@ -208,6 +209,19 @@ export class App {
     const sheet = this.layout();
     this.draw();
     return sheet;
+  }
+
+  // A note that wraps to a second line or a button that appears takes its
+  // room from the board, which must then shrink rather than run under them.
+  refitWhenTheRestGrows() {
+    const parts = [$("status"), $("side")];
+    let heights = null;
+    const watch = new ResizeObserver(() => {
+      const now = parts.map((part) => part.offsetHeight).join();
+      if (heights !== null && now !== heights) this.fit();
+      heights = now;
+    });
+    for (const part of parts) watch.observe(part);
   }
 
   // --- keys, taps and buttons ---------------------------------------------
