@@ -5,6 +5,7 @@
 #include "files/in_place_write.h"
 #include "files/save_place.h"
 #include "files/save_temporary.h"
+#include "files/system_calls.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,10 +17,6 @@
 namespace tumblo {
 
 namespace {
-
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
 
 // While it lives, a write past the file-size limit fails with EFBIG instead
 // of ending the process by SIGXFSZ.
@@ -45,21 +42,6 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 
 bool mayWrite(int folder, const std::string& name) {
     return ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
-std::error_code writeAll(int fd, std::string_view bytes) {
-    for (off_t offset = 0; !bytes.empty();) {
-        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return lastError();
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        offset += written;
-    }
-    return {};
 }
 
 // The folder open for its sync, which needs read access; a folder without

@@ -1,5 +1,7 @@
 #include "files/in_place_write.h"
 
+#include "files/system_calls.h"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -13,25 +15,6 @@ namespace {
 
 // A write of at most this much at the start of a file is never torn.
 constexpr std::size_t Page = 4096;
-
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
-std::error_code writeAll(int fd, std::string_view bytes) {
-    for (off_t offset = 0; !bytes.empty();) {
-        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return lastError();
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        offset += written;
-    }
-    return {};
-}
 
 bool exceedsFileSizeLimit(std::size_t size) {
     rlimit limit{};

@@ -1,5 +1,7 @@
 #include "files/save_place.h"
 
+#include "files/system_calls.h"
+
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/openat2.h>
@@ -18,10 +20,6 @@ namespace tumblo {
 namespace {
 
 constexpr int MaxLinks = 40; // as the kernel allows
-
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
 
 // The folder part of a path opened by the kernel, links and all. openat2
 // refuses the jumps of /proc's magic links; kernels without it (or sandboxes

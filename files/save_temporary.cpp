@@ -1,5 +1,7 @@
 #include "files/save_temporary.h"
 
+#include "files/system_calls.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,10 +17,6 @@ namespace {
 // More saves than this into one folder at one moment fail; names that
 // another user took there only shorten the list.
 constexpr int Slots = 16;
-
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
 
 // Short, so that even a chosen name at the length limit leaves room for it.
 std::string slotName(int slot) {
