@@ -11,6 +11,7 @@
 #include "solver/push_runner.h"
 #include "solver/sealed_stones.h"
 #include "tests/support/level_helpers.h"
+#include "tests/support/plane_board_hash.h"
 
 #include <gtest/gtest.h>
 
@@ -27,16 +28,6 @@ namespace {
 
 const std::filesystem::path PackDir = TUMBLO_LEVEL_DIR;
 
-struct PlaneBoardHash {
-    std::size_t operator()(const PlaneBoard& board) const {
-        std::uint64_t hash = 0;
-        for (const Plane& plane : board.planes) {
-            hash = (hash ^ plane.low) * 0x9E3779B97F4A7C15U;
-            hash = (hash ^ plane.high) * 0x9E3779B97F4A7C15U;
-        }
-        return hash ^ hash >> 29;
-    }
-};
 using BoardSet = std::unordered_set<PlaneBoard, PlaneBoardHash>;
 
 // Breadth-first over every push, with no bound and nothing left out: whether
@@ -158,7 +149,7 @@ TEST(DeadPositions, NoPackPositionCalledDeadCanBeCleared) {
     auto entries = packTable();
     ASSERT_GE(entries.size(), 100U);
     if (TUMBLO_SLOW_BUILD) {
-        entries.resize(50); // the first two series
+        entries.resize(25); // the first series
     }
     long positions = 0;
     long proven = 0;

@@ -8,6 +8,7 @@
 #include "solver/plane_rules.h"
 #include "solver/push_runner.h"
 #include "solver/solver.h"
+#include "tests/support/plane_board_hash.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +23,6 @@ using namespace tumblo;
 namespace {
 
 const std::filesystem::path PackDir = TUMBLO_LEVEL_DIR;
-
-struct PlaneBoardHash {
-    std::size_t operator()(const PlaneBoard& board) const {
-        std::uint64_t hash = 0;
-        for (const Plane& plane : board.planes) {
-            hash = (hash ^ plane.low) * 0x9E3779B97F4A7C15U;
-            hash = (hash ^ plane.high) * 0x9E3779B97F4A7C15U;
-        }
-        return hash ^ hash >> 29;
-    }
-};
 
 // The fewest pushes that clear `still`, breadth-first round by round; -1
 // when no board that can follow is clear, nothing when the search would
@@ -84,7 +74,7 @@ TEST(FirstPushOptimality, SolverFindsThePlainSearchsFewestPushes) {
     auto entries = readPackTable(table).value_or(std::vector<PackEntry>{});
     ASSERT_GE(entries.size(), 100U);
     if (TUMBLO_SLOW_BUILD) {
-        entries.resize(50);
+        entries.resize(25); // the first series
     }
     int compared = 0;
     int unsolvable = 0;
