@@ -28,6 +28,26 @@ QString text(const fs::path& path) {
     return QString::fromStdString(path.string());
 }
 
+// Runs the dialog and, once the keyboard is in its list and `ready` says
+// the list is there, presses Down and Return in it. Should the keyboard
+// never get there, the dialog ends all the same.
+template <class Ready> void pressDownAndReturn(QFileDialog& dialog, Ready ready) {
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* view = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+        if (view == nullptr || !ready(*view)) {
+            return;
+        }
+        look.stop();
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+    });
+    look.start();
+    QTimer::singleShot(30000, &dialog, &QDialog::reject);
+    dialog.exec();
+}
+
 TEST(LevelDialogPlacesTest, SidebarNamesThePackAndThePlayersFolder) {
     TempDirectory dir;
     fs::create_directories(dir.path() / "share" / "levels");
@@ -71,29 +91,13 @@ TEST(LevelDialogPlacesTest, DownAndReturnTakeTheFileAfterTheOfferedOne) {
         makeLevelDialog(nullptr, QStringLiteral("Level öffnen..."), QFileDialog::AcceptOpen));
     dialog->selectFile(text(dir.path() / "002-b.rlv"));
 
-    QTimer look;
-    look.setInterval(10);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        auto* view = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
-        if (view == nullptr || view->currentIndex().data().toString() != "002-b.rlv") {
-            return;
-        }
-        look.stop();
-        QTest::keyClick(view, Qt::Key_Down);
-        QTest::keyClick(view, Qt::Key_Return);
+    pressDownAndReturn(*dialog, [](const QAbstractItemView& view) {
+        return view.currentIndex().data().toString() == "002-b.rlv";
     });
-    look.start();
-    // Should the keyboard never get there, the dialog ends all the same.
-    QTimer::singleShot(30000, dialog.get(), &QDialog::reject);
-    dialog->exec();
 
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->selectedFiles(), QStringList{text(dir.path() / "003-c.rlv")});
 }
-
-} // namespace
-
-namespace {
 
 // After the last level of a series comes the first of the next series in
 // the next folder; after the last series, the folder of the series.
@@ -123,21 +127,13 @@ TEST(LevelDialogPlacesTest, DownAndReturnTakeTheFirstFileOfAFolderOfferedWithout
     dialog->selectFile(text(dir.path() / "027-b.rlv"));
     offerFolder(*dialog, text(dir.path()));
 
-    QTimer look;
-    look.setInterval(10);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        auto* view = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
-        if (view == nullptr || view->model()->rowCount(view->rootIndex()) < 2) {
-            return;
+    pressDownAndReturn(*dialog, [](const QAbstractItemView& view) {
+        if (view.model()->rowCount(view.rootIndex()) < 2) {
+            return false;
         }
-        look.stop();
-        EXPECT_FALSE(view->currentIndex().isValid());
-        QTest::keyClick(view, Qt::Key_Down);
-        QTest::keyClick(view, Qt::Key_Return);
+        EXPECT_FALSE(view.currentIndex().isValid());
+        return true;
     });
-    look.start();
-    QTimer::singleShot(30000, dialog.get(), &QDialog::reject);
-    dialog->exec();
 
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->selectedFiles(), QStringList{text(dir.path() / "026-a.rlv")});

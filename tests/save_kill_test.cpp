@@ -140,10 +140,11 @@ bool mayTraceChildren() {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// A save that stops before its system call number `stop` (from 1), as a
-// kill there would leave it; false when the save made fewer calls and
-// ended by itself.
-bool saveStoppedAt(const std::string& path, int stop) {
+// Runs a save in a child process that this one follows, and calls
+// `stopBefore` with the number of each system call the save is about to
+// make; where it answers true, the child is killed before that call, as a
+// kill there would leave the file. False when the save ended by itself.
+template <class StopBefore> bool followSave(const std::string& path, StopBefore stopBefore) {
     const pid_t child = ::fork();
     if (child == 0) {
         if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
@@ -159,7 +160,6 @@ bool saveStoppedAt(const std::string& path, int stop) {
         return false;
     }
     ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-    int entries = 0;
     for (;;) {
         ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
         ::waitpid(child, &status, 0);
@@ -170,12 +170,29 @@ bool saveStoppedAt(const std::string& path, int stop) {
         __ptrace_syscall_info call{};
         if (WIFSTOPPED(status) && WSTOPSIG(status) == (SIGTRAP | 0x80) &&
             ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) > 0 &&
-            call.op == PTRACE_SYSCALL_INFO_ENTRY && ++entries == stop) {
+            call.op == PTRACE_SYSCALL_INFO_ENTRY && stopBefore(call.entry.nr)) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
             return true;
         }
     }
+}
+
+// A save that stops before its system call number `stop` (from 1); false
+// when the save made fewer calls and ended by itself.
+bool saveStoppedAt(const std::string& path, int stop) {
+    int entries = 0;
+    return followSave(path, [&](unsigned long long) { return ++entries == stop; });
+}
+
+// The system calls a whole save makes, in order.
+std::vector<unsigned long long> systemCallsOfSave(const std::string& path) {
+    std::vector<unsigned long long> calls;
+    followSave(path, [&](unsigned long long call) {
+        calls.push_back(call);
+        return false;
+    });
+    return calls;
 }
 
 } // namespace
@@ -246,40 +263,6 @@ TEST(KilledSave, LeavesTheOldFileOrTheNewOneAndNoTemporaryFile) {
         }
     }
 }
-
-namespace {
-
-// The system calls a whole save makes, in order.
-std::vector<unsigned long long> systemCallsOfSave(const std::string& path) {
-    std::vector<unsigned long long> calls;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
-            ::_exit(2);
-        }
-        ::raise(SIGSTOP);
-        ::_exit(saveLevelFile(path, DefaultLevel).error ? 1 : 0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-    for (;;) {
-        ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
-        ::waitpid(child, &status, 0);
-        if (WIFEXITED(status) || WIFSIGNALED(status)) {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-            return calls;
-        }
-        __ptrace_syscall_info call{};
-        if (WIFSTOPPED(status) && WSTOPSIG(status) == (SIGTRAP | 0x80) &&
-            ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) > 0 &&
-            call.op == PTRACE_SYSCALL_INFO_ENTRY) {
-            calls.push_back(call.entry.nr);
-        }
-    }
-}
-
-} // namespace
 
 // The clean-up looks for its few names one by one: a folder that another
 // user filled with names shaped like temporary files costs a save nothing,
