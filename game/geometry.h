@@ -30,6 +30,12 @@ inline constexpr int RightMargin = 77;
 inline constexpr int PictureWidth = PaletteLeft + CellSize + RightMargin;
 inline constexpr int PictureHeight = BoardHeight;
 static_assert(PaletteEntries * PalettePitch <= PictureHeight);
+// The frames drawn around the cursor's cell and the palette's picked entry
+// (0xRRGGBB): red, and yellow on the odd blink phase while a stone is picked
+// up.
+inline constexpr unsigned FrameRgb = 0xFF0000;
+inline constexpr unsigned BlinkFrameRgb = 0xFFFF00;
+
 // The size every picture and window test was made for.
 static_assert(PictureWidth == 513 && PictureHeight == 432 && PaletteLeft == 400);
 

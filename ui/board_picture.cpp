@@ -78,8 +78,12 @@ class Pixels {
     int cell_;
 };
 
+constexpr QRgb opaque(unsigned rgb) {
+    return 0xFF000000U | rgb;
+}
+
 QRgb cursorColour(const GameState& state, int blinkPhase) {
-    return state.Selected && blinkPhase != 0 ? qRgb(255, 255, 0) : qRgb(255, 0, 0);
+    return opaque(state.Selected && blinkPhase != 0 ? BlinkFrameRgb : FrameRgb);
 }
 
 QPoint cellOrigin(int col, int row, int scale) {
@@ -130,12 +134,12 @@ void composeBoard(QImage& picture, const TLevel& grid, const GameState& state, i
             pixels.copyTile(sheet, i, paletteOrigin(i, scale), face);
         }
         if (state.PaletteIndex >= 0 && state.PaletteIndex < PaletteEntries) {
-            pixels.frame(paletteOrigin(state.PaletteIndex, scale), frameWidth, qRgb(255, 0, 0));
+            pixels.frame(paletteOrigin(state.PaletteIndex, scale), frameWidth, opaque(FrameRgb));
         }
         if (editorCursor && editorCursor->x() >= 1 && editorCursor->x() <= Columns &&
             editorCursor->y() >= 1 && editorCursor->y() <= Rows) {
             pixels.frame(cellOrigin(editorCursor->x(), editorCursor->y(), scale), frameWidth,
-                         qRgb(255, 0, 0));
+                         opaque(FrameRgb));
         }
     }
 }

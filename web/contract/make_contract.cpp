@@ -115,6 +115,8 @@ void writeModule() {
         grid.number("pictureHeight", PictureHeight);
         grid.number("startCol", StartCol);
         grid.number("startRow", StartRow);
+        grid.number("frameRgb", FrameRgb);
+        grid.number("blinkFrameRgb", BlinkFrameRgb);
     }
     {
         Section cells("CellCode");

@@ -5,6 +5,7 @@
 import { Effect, Files, Grid, Key, MessageId, StepKind } from "./contract.js";
 import { loadCore, isStone } from "./core.js";
 import { BoardAccess, contentName } from "./board-access.js";
+import { FrameColour } from "./board-view.js";
 import { Dialogs } from "./dialogs.js";
 import { EditorKeys } from "./editor-keys.js";
 import { HintClient } from "./hint.js";
@@ -27,7 +28,6 @@ const ChainNoteTime = 1200;
 // The hint's worker starts this long after the first picture.
 const HintWarmDelay = 1000;
 const GameKeyCodes = new Set(Object.values(Key));
-const CursorColour = "rgb(255,0,0)";
 
 const $ = (id) => document.getElementById(id);
 
@@ -299,10 +299,10 @@ export class App {
   // first two stages), as on the desktop; otherwise it stands where the key
   // left it.
   follower(view) {
-    const rest = { col: view.cursorCol, row: view.cursorRow, colour: CursorColour };
+    const rest = { col: view.cursorCol, row: view.cursorRow, colour: FrameColour };
     return (index, stage, movers) => {
       const riding = view.pushed && index <= 1 && stage.kind !== StepKind.dissolve && movers.length === 1;
-      return riding ? { col: movers[0].col, row: movers[0].row, colour: CursorColour } : rest;
+      return riding ? { col: movers[0].col, row: movers[0].row, colour: FrameColour } : rest;
     };
   }
 

@@ -11,8 +11,10 @@ import { CellCode, Files, Grid } from "./contract.js";
 
 const { columns: Columns, rows: Rows, cellSize: Cell, paletteLeft: PaletteLeft } = Grid;
 const { palettePitch: PalettePitch, paletteEntries: PaletteEntries, editorWidth: EditorWidth } = Grid;
-const Red = "rgb(255,0,0)";
-const Yellow = "rgb(255,255,0)";
+const cssColour = (rgb) => `#${rgb.toString(16).padStart(6, "0")}`;
+// The frame around the cursor's cell and the palette's picked entry.
+export const FrameColour = cssColour(Grid.frameRgb);
+const BlinkColour = cssColour(Grid.blinkFrameRgb);
 const HintColour = "rgb(0,170,255)";
 const EditColour = "rgb(255,255,255)";
 
@@ -108,7 +110,7 @@ export class BoardView {
       cursor: view.editorMode ? null : {
         col: view.cursorCol,
         row: view.cursorRow,
-        colour: view.selected && view.phase !== 0 ? Yellow : Red,
+        colour: view.selected && view.phase !== 0 ? BlinkColour : FrameColour,
       },
       palette: view.editorMode ? view.paletteIndex : null,
       hint,
@@ -147,7 +149,7 @@ export class BoardView {
         this.tile(i, this.scaled(PaletteLeft), this.scaled(i * PalettePitch));
       }
       if (palette >= 0 && palette < PaletteEntries) {
-        this.frame(this.scaled(PaletteLeft), this.scaled(palette * PalettePitch), d, frame, Red);
+        this.frame(this.scaled(PaletteLeft), this.scaled(palette * PalettePitch), d, frame, FrameColour);
       }
     }
     if (edit) this.dashed((edit.col - 1) * d, (edit.row - 1) * d, d, frame);
