@@ -2,6 +2,10 @@
 
 #include "game/game_host.h"
 #include "game/game_state.h"
+#include "game/key_report.h"
+
+#include <optional>
+#include <vector>
 
 namespace tumblo {
 
@@ -14,5 +18,10 @@ void toggleEditor(GameState& state, GameHost& host);
 // entry or paints the cells under the point (bounds inclusive, so a press on
 // a line paints both cells). Nothing outside editor mode.
 void paintAt(GameState& state, GameHost& host, int x, int y);
+
+// What a press at (x, y) hits: the palette entry, and the cells in the order
+// paintAt paints them (none, one, two on a line, four where lines cross).
+std::optional<int> paletteEntryAt(int x, int y);
+std::vector<Cell> cellsAt(int x, int y);
 
 } // namespace tumblo

@@ -91,3 +91,38 @@ TEST(BoardDescriptionTest, SaysWhatAPushDid) {
 }
 
 } // namespace
+
+namespace {
+
+// A winning key says what it did before the win, whatever took the last
+// stones: the push itself, stones that met after it, or only the settling
+// of a board the editor left.
+TEST(BoardDescriptionTest, SaysTheWinAfterWhatTheKeyDid) {
+    KeyReport pushed;
+    pushed.push = PushReport{{4, 8}, {3, 11}, 3, {{3, 11}, {2, 11}}};
+    KeyReport chained = pushed;
+    chained.push->dissolved.clear();
+    chained.rounds = {SettleRound{{}, {{5, 5}, {5, 6}}}};
+    KeyReport settled;
+    settled.rounds = {SettleRound{{{3, 2, 9}}, {}}, SettleRound{{}, {{3, 9}, {3, 10}, {4, 9}}}};
+    const std::pair<KeyReport, const char*> cases[] = {
+        {pushed, "Roter Stein nach links geschoben, 2 Steine aufgelöst. 0 Steine übrig. Gewonnen."},
+        {chained, "Roter Stein nach links geschoben, liegt in Spalte 3, Zeile 11. Danach 2 Steine "
+                  "aufgelöst. 0 Steine übrig. Gewonnen."},
+        {settled, "3 Steine aufgelöst. 0 Steine übrig. Gewonnen."},
+        {KeyReport{}, "0 Steine übrig. Gewonnen."},
+    };
+    for (const auto& [report, said] : cases) {
+        EXPECT_EQ(describeWin(report, '1').toStdString(), said);
+    }
+}
+
+TEST(BoardDescriptionTest, EditorSentencesStartWithACapital) {
+    EXPECT_EQ(describeChosen('7').toStdString(), "Türkiser Stein gewählt.");
+    EXPECT_EQ(describePaint(Blank, {{10, 12}}).toStdString(),
+              "Leer gemalt in Spalte 10, Zeile 12.");
+    EXPECT_EQ(describePaint(Wall, {{1, 1}, {2, 1}}).toStdString(),
+              "Mauer gemalt in Spalte 1, Zeile 1 und Spalte 2, Zeile 1.");
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "ui/tile_sheet.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QCompleter>
@@ -71,6 +72,46 @@ constexpr const char* LedgeLevel = "##########\r\n"
                                    "#1       #\r\n"
                                    "##########\r\n";
 
+// What a screen reader reads of the board when it asks.
+std::string boardDescription(PaintBox* board) {
+    return QAccessible::queryAccessibleInterface(board)
+        ->text(QAccessible::Description)
+        .toStdString();
+}
+
+// What the window told a screen reader since the last look: the sentences
+// said meanwhile and the last of them.
+class Heard {
+  public:
+    explicit Heard(const Announcer* announcer) : announcer_(announcer) {}
+
+    std::pair<int, std::string> since() {
+        const int count = announcer_->sentences() - seen_;
+        seen_ = announcer_->sentences();
+        return {count, count > 0 ? announcer_->said().toStdString() : std::string()};
+    }
+
+  private:
+    const Announcer* announcer_;
+    int seen_ = announcer_->sentences();
+};
+
+// The dialogs, noting what the window had told a screen reader when each
+// box showed.
+class TimedDialogs : public StubDialogs {
+  public:
+    using StubDialogs::message;
+    void message(QWidget* parent, const QString& text, const QString& caption,
+                 QMessageBox::Icon icon, const QString& details) override {
+        if (heard != nullptr) {
+            heardBeforeBox.push_back(heard->since());
+        }
+        StubDialogs::message(parent, text, caption, icon, details);
+    }
+    Heard* heard = nullptr;
+    std::vector<std::pair<int, std::string>> heardBeforeBox;
+};
+
 class PaintCounter : public QObject {
   public:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -94,7 +135,7 @@ class MainFormTest : public ::testing::Test {
     }
 
     ProbedForm& createForm() {
-        auto stub = std::make_unique<StubDialogs>();
+        auto stub = std::make_unique<TimedDialogs>();
         dialogs = stub.get();
         form = std::make_unique<ProbedForm>(std::move(stub), dataDirs);
         return *form;
@@ -127,7 +168,7 @@ class MainFormTest : public ::testing::Test {
     // No installed data unless a test puts some there: the working folder
     // alone, as a copy of the game beside its data looks.
     QStringList dataDirs{QString()};
-    StubDialogs* dialogs = nullptr;
+    TimedDialogs* dialogs = nullptr;
     std::unique_ptr<ProbedForm> form;
 };
 
@@ -704,34 +745,119 @@ TEST_F(MainFormTest, InfoItemShowsTheAboutBoxWhenThereIsOne) {
 } // namespace
 
 // The board has the keyboard, so a screen reader follows it, and each key
-// tells it what happened: the cell, the pick-up, the push. (That each key
-// tells it once, however many pictures it drew, needs a screen reader's
-// bus: tests/board_speech_test.py counts the AT-SPI events.)
+// tells it once what happened, however many pictures the key drew: the
+// cell, the pick-up, the push. The board's description, read when the
+// screen reader asks, is the board as it stands. (That Orca speaks what it
+// is told: tests/board_speech_test.py.)
 TEST_F(MainFormTest, TheBoardHasTheKeyboardAndTellsWhatEachKeyDid) {
     writeFile("ledge.rlv", LedgeLevel);
     showForm();
     auto* board = part<PaintBox>("PaintBox1");
     QTRY_VERIFY_WITH_TIMEOUT(board->hasFocus(), 5000);
+    EXPECT_EQ(boardDescription(board), "Spalte 5, Zeile 6: leer. Kein Stein aufgenommen. " +
+                                           std::to_string(countStones(DefaultLevel)) +
+                                           " Steine übrig.");
     form->openFile(QStringLiteral("ledge.rlv"));
 
     struct Step {
         Qt::Key key;
         const char* told;
+        const char* description;
     };
     // Cursor to the ledge stone at (4, 8), pick it up, push it right: it
     // drops three rows.
     const Step steps[] = {
-        {Qt::Key_Left, "Spalte 4, Zeile 6: leer. Kein Stein aufgenommen. 2 Steine übrig."},
-        {Qt::Key_Down, "Spalte 4, Zeile 7: leer. Kein Stein aufgenommen. 2 Steine übrig."},
-        {Qt::Key_Down, "Spalte 4, Zeile 8: roter Stein. Kein Stein aufgenommen. 2 Steine übrig."},
-        {Qt::Key_Space, "Spalte 4, Zeile 8: roter Stein. Stein aufgenommen. 2 Steine übrig."},
-        {Qt::Key_Right, "Roter Stein nach rechts geschoben, liegt in Spalte 5, Zeile 11. Spalte "
-                        "5, Zeile 11: roter Stein. Stein aufgenommen. 2 Steine übrig."},
+        {Qt::Key_Left, "Spalte 4, Zeile 6: leer. Kein Stein aufgenommen. 2 Steine übrig.", ""},
+        {Qt::Key_Down, "Spalte 4, Zeile 7: leer. Kein Stein aufgenommen. 2 Steine übrig.", ""},
+        {Qt::Key_Down, "Spalte 4, Zeile 8: roter Stein. Kein Stein aufgenommen. 2 Steine übrig.",
+         ""},
+        {Qt::Key_Space, "Spalte 4, Zeile 8: roter Stein. Stein aufgenommen. 2 Steine übrig.", ""},
+        {Qt::Key_Right,
+         "Roter Stein nach rechts geschoben, liegt in Spalte 5, Zeile 11. Spalte 5, Zeile 11: "
+         "roter Stein. Stein aufgenommen. 2 Steine übrig.",
+         "Spalte 5, Zeile 11: roter Stein. Stein aufgenommen. 2 Steine übrig."},
     };
+    Heard heard(part<Announcer>("Announcer1"));
     for (const Step& step : steps) {
         QTest::keyClick(board, step.key);
-        EXPECT_EQ(board->accessibleDescription().toStdString(), step.told);
+        EXPECT_EQ(heard.since(), std::pair(1, std::string(step.told)));
+        EXPECT_EQ(boardDescription(board), *step.description != 0 ? step.description : step.told);
     }
+}
+
+// Every command tells the screen reader once what it did, in a sentence of
+// its own that starts with a capital: the win before its box, the level
+// opened by its name, a paint with its cells, by the keyboard or the mouse,
+// a save with its file. A command that did nothing says nothing.
+TEST_F(MainFormTest, EachCommandSaysWhatItDidOnceTheWinBeforeItsBox) {
+    writeFile("ledge.rlv", LedgeLevel);
+    showForm();
+    const QString ledge = QString::fromStdString((dir.path() / "ledge.rlv").string());
+    Heard heard(part<Announcer>("Announcer1"));
+    dialogs->heard = &heard;
+    const auto saidOnce = [&](const char* sentence) {
+        EXPECT_EQ(heard.since(), std::pair(1, std::string(sentence)));
+    };
+    dialogs->files = {ledge};
+    part<QAction>("Levelffnen1")->trigger();
+    saidOnce("Level ledge geöffnet. Spalte 5, Zeile 6: leer. Kein Stein aufgenommen. 2 Steine "
+             "übrig.");
+
+    // Onto the ledge stone, and off to the left onto its partner: the win.
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}) {
+        QTest::keyClick(form.get(), key);
+    }
+    for (const bool openAgain : {true, false}) {
+        if (openAgain) {
+            dialogs->files = {ledge};
+        }
+        heard.since();
+        dialogs->heardBeforeBox.clear();
+        QTest::keyClick(form.get(), Qt::Key_Left);
+        ASSERT_EQ(dialogs->heardBeforeBox.size(), 1u) << "the box of the win";
+        EXPECT_EQ(dialogs->heardBeforeBox[0],
+                  std::pair(1, std::string("Roter Stein nach links geschoben, 2 Steine aufgelöst. "
+                                           "0 Steine übrig. Gewonnen.")));
+        if (openAgain) {
+            saidOnce("Level ledge geöffnet. Spalte 5, Zeile 6: leer. Kein Stein aufgenommen. 2 "
+                     "Steine übrig.");
+            for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}) {
+                QTest::keyClick(form.get(), key);
+            }
+        } else {
+            saidOnce("Das Level beginnt von vorn. Spalte 3, Zeile 11: leer. Kein Stein "
+                     "aufgenommen. 2 Steine übrig.");
+        }
+    }
+
+    auto* board = part<PaintBox>("PaintBox1");
+    part<QAction>("EditorModus1")->trigger();
+    saidOnce("Editor an. Spalte 3, Zeile 11: leer. Kein Stein aufgenommen. 2 Steine übrig. "
+             "Editor: Mauer gewählt.");
+    QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, QPoint(420, 120));
+    saidOnce("Blauer Stein gewählt. Spalte 3, Zeile 11: leer. Kein Stein aufgenommen. 2 Steine "
+             "übrig. Editor: blauer Stein gewählt.");
+    QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, QPoint(36, 50));
+    saidOnce("Blauer Stein gemalt in Spalte 1, Zeile 2 und Spalte 2, Zeile 2. Spalte 3, Zeile "
+             "11: leer. Kein Stein aufgenommen. 4 Steine übrig. Editor: blauer Stein gewählt.");
+    QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, QPoint(36, 36));
+    saidOnce("Blauer Stein gemalt in Spalte 1, Zeile 1; Spalte 2, Zeile 1; Spalte 1, Zeile 2 und "
+             "Spalte 2, Zeile 2. Spalte 3, Zeile 11: leer. Kein Stein aufgenommen. 6 Steine "
+             "übrig. Editor: blauer Stein gewählt.");
+    QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, QPoint(380, 100));
+    EXPECT_EQ(heard.since().first, 0) << "a press on nothing";
+
+    const QString painted = QString::fromStdString((dir.path() / "bemalt.rlv").string());
+    dialogs->files = {painted};
+    part<QAction>("Levelspeichernunter1")->trigger();
+    saidOnce("Level gespeichert als bemalt.rlv.");
+    std::filesystem::create_directory(dir.path() / "ordner.rlv");
+    dialogs->files = {QString::fromStdString((dir.path() / "ordner.rlv").string())};
+    part<QAction>("Levelspeichernunter1")->trigger();
+    EXPECT_EQ(heard.since().first, 0) << "a failed save has its box";
+    dialogs->files = {std::nullopt};
+    part<QAction>("Levelffnen1")->trigger();
+    EXPECT_EQ(heard.since().first, 0) << "a cancelled open";
 }
 
 // In editor mode the keyboard paints: a cursor of its own, framed in red,
@@ -752,10 +878,13 @@ TEST_F(MainFormTest, EditorIsPaintedWithTheKeyboard) {
     QTest::keyClick(board, Qt::Key_Space);
     EXPECT_EQ(form->State.Board.at(4, 5), '3');
     EXPECT_EQ(form->State.Board.at(5, 5), DefaultLevel.at(5, 5)) << "one cell only";
-    EXPECT_EQ(board->accessibleDescription().toStdString(),
-              "grüner Stein gemalt. Spalte 4, Zeile 5: grüner Stein. Kein Stein aufgenommen. " +
-                  std::to_string(countStones(form->State.Board)) +
-                  " Steine übrig. Editor: grüner Stein gewählt.");
+    const QString board45 =
+        QStringLiteral("Spalte 4, Zeile 5: grüner Stein. Kein Stein aufgenommen. %1 Steine "
+                       "übrig. Editor: grüner Stein gewählt.")
+            .arg(countStones(form->State.Board));
+    EXPECT_EQ(part<Announcer>("Announcer1")->said(),
+              "Grüner Stein gemalt in Spalte 4, Zeile 5. " + board45);
+    EXPECT_EQ(boardDescription(board), board45.toStdString());
 
     QTest::keyClick(board, Qt::Key_PageDown);
     EXPECT_EQ(form->State.PaletteIndex, tileIndex('4'));

@@ -1,5 +1,7 @@
 #include "ui/board_description.h"
 
+#include <QStringList>
+
 #include <array>
 
 namespace tumblo {
@@ -28,6 +30,13 @@ QString stones(int count) {
 
 } // namespace
 
+QString spoken(QString text) {
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+    }
+    return text;
+}
+
 QString describePush(const KeyReport& report, CellCode pushed) {
     if (!report.push) {
         return {};
@@ -35,8 +44,7 @@ QString describePush(const KeyReport& report, CellCode pushed) {
     const PushReport& push = *report.push;
     const QString way =
         push.landing.col < push.from.col ? QStringLiteral("links") : QStringLiteral("rechts");
-    QString text = cellName(pushed);
-    text[0] = text[0].toUpper();
+    QString text = spoken(cellName(pushed));
     text += QStringLiteral(" nach %1 geschoben").arg(way);
     if (push.dissolved.empty()) {
         text += QStringLiteral(", liegt in Spalte %1, Zeile %2.")
@@ -54,6 +62,51 @@ QString describePush(const KeyReport& report, CellCode pushed) {
         text += QStringLiteral(" Danach %1 aufgelöst.").arg(stones(later));
     }
     return text;
+}
+
+QString describeWin(const KeyReport& report, CellCode pushed) {
+    QString text = describePush(report, pushed);
+    if (!report.push) {
+        // Stones that settled and met without a push (a board left by the
+        // editor, say).
+        int dissolved = 0;
+        for (const SettleRound& round : report.rounds) {
+            dissolved += static_cast<int>(round.dissolved.size());
+        }
+        if (dissolved > 0) {
+            text = QStringLiteral("%1 aufgelöst.").arg(stones(dissolved));
+        }
+    }
+    if (!text.isEmpty()) {
+        text += QLatin1Char(' ');
+    }
+    return text + QStringLiteral("0 Steine übrig. Gewonnen.");
+}
+
+QString describeOpened(const QString& levelName) {
+    return QStringLiteral("Level %1 geöffnet.").arg(levelName);
+}
+
+QString describePaint(CellCode code, const std::vector<Cell>& cells) {
+    QStringList where;
+    for (const Cell& cell : cells) {
+        where.append(QStringLiteral("Spalte %1, Zeile %2").arg(cell.col).arg(cell.row));
+    }
+    // "A; B und C": a semicolon between cells, whose own comma stays inside.
+    QString joined = where.join(QStringLiteral("; "));
+    if (where.size() > 1) {
+        const qsizetype last = joined.lastIndexOf(QStringLiteral("; "));
+        joined.replace(last, 2, QStringLiteral(" und "));
+    }
+    return spoken(QStringLiteral("%1 gemalt in %2.").arg(cellName(code), joined));
+}
+
+QString describeChosen(CellCode code) {
+    return spoken(QStringLiteral("%1 gewählt.").arg(cellName(code)));
+}
+
+QString describeSaved(const QString& fileName) {
+    return QStringLiteral("Level gespeichert als %1.").arg(fileName);
 }
 
 QString cellName(CellCode code) {

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace tumblo {
 
 // What a screen reader says of the drawing area, in German: the cursor's
@@ -21,5 +23,27 @@ QString describePush(const KeyReport& report, CellCode pushed);
 
 // The name of what a cell code shows ("Mauer", "leer", "roter Stein", ...).
 QString cellName(CellCode code);
+
+// What a screen reader is told of a command, beside the board's
+// description: each a whole sentence, starting with a capital.
+
+// A text as it is said: its first letter a capital.
+QString spoken(QString text);
+
+// A key that cleared the board, said before the box of the win: the push,
+// the stones that dissolved and the win ("0 Steine übrig. Gewonnen.").
+QString describeWin(const KeyReport& report, CellCode pushed);
+
+// A level file opened: its name (the file's, without ".rlv").
+QString describeOpened(const QString& levelName);
+
+// `code` painted into `cells` by the editor.
+QString describePaint(CellCode code, const std::vector<Cell>& cells);
+
+// The tile the editor paints with from now on.
+QString describeChosen(CellCode code);
+
+// The level saved as the file `fileName`.
+QString describeSaved(const QString& fileName);
 
 } // namespace tumblo

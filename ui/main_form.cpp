@@ -58,6 +58,7 @@ TMainForm::TMainForm(std::unique_ptr<FormDialogs> dialogs, std::optional<QString
     createComponents();
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TMainForm::sessionEnding);
     FormCreate(dataDirs);
+    describe();
 }
 
 TMainForm::~TMainForm() {
@@ -150,7 +151,7 @@ void TMainForm::drawlevel(const TLevel& level) {
     PaintBox1->present(picture_);
 }
 
-void TMainForm::announce(const QString& what) {
+QString TMainForm::describe() {
     GameState shown = State;
     if (State.EditorMode && editorCursor_) {
         shown.CursorCol = editorCursor_->x();
@@ -159,7 +160,13 @@ void TMainForm::announce(const QString& what) {
     const QString board = describeBoard(shown, State.Board);
     PaintBox1->describe(State.EditorMode ? QStringLiteral("Spielfeld und Palette")
                                          : QStringLiteral("Spielfeld"),
-                        what.isEmpty() ? board : what + QLatin1Char(' ') + board);
+                        board);
+    return board;
+}
+
+void TMainForm::announce(const QString& what) {
+    const QString board = describe();
+    Announcer1->say(spoken(what.isEmpty() ? board : what + QLatin1Char(' ') + board));
 }
 
 void TMainForm::playEffect(Effect effect) {
@@ -174,6 +181,10 @@ void TMainForm::showMessage(const Message& message) {
         text = inLines({text, openFileName_, fileErrorText(lastReadError_)});
     }
     afterWin_ = message.id == MessageId::won;
+    if (afterWin_ && !winSentence_.isEmpty()) {
+        // What the winning key did, before the box takes the screen reader.
+        Announcer1->say(std::exchange(winSentence_, QString()));
+    }
     dialogs_->message(this, text, qtText(message.caption),
                       message.icon == MessageIcon::error ? QMessageBox::Critical
                                                          : QMessageBox::Information);
@@ -252,6 +263,9 @@ std::optional<std::string> TMainForm::askSaveFileName() {
 LevelFileRead TMainForm::readLevelFile(const std::string& name) {
     LevelFileRead read = readLevelFileBytes(name);
     lastReadError_ = read.error;
+    if (read) {
+        opened_ = QFileInfo(QFile::decodeName(name.c_str())).completeBaseName();
+    }
     return read;
 }
 
@@ -259,6 +273,9 @@ std::error_code TMainForm::writeLevelFile(const std::string& name, std::string_v
     const std::error_code error = saveLevelFileBytes(name, bytes);
     // Made for the dialog: it stays if the level went into it.
     removeUnusedLevelFolder();
+    if (!error) {
+        saved_ = QFileInfo(QFile::decodeName(name.c_str())).fileName();
+    }
     return error;
 }
 
@@ -277,13 +294,21 @@ void TMainForm::Neustart1Click() {
 }
 
 void TMainForm::Levelffnen1Click() {
+    opened_.reset();
     tumblo::openLevel(State, *this);
     openingGivenFile_ = false;
-    announce();
+    // A failed open has its box, a cancelled one changes nothing.
+    if (opened_) {
+        announce(describeOpened(*opened_));
+    }
 }
 
 void TMainForm::Levelspeichernunter1Click() {
+    saved_.reset();
     tumblo::saveLevelAs(State, *this);
+    if (saved_) {
+        Announcer1->say(describeSaved(*saved_));
+    }
 }
 
 void TMainForm::Beenden1Click() {
@@ -307,19 +332,28 @@ void TMainForm::berdasProgramm1Click() {
 
 void TMainForm::PaintBox1MouseDown(QPoint at) {
     tumblo::paintAt(State, *this, at.x(), at.y());
-    announce();
+    if (!State.EditorMode) {
+        return;
+    }
+    // What the press hit, as the editor paints it; a press on nothing says
+    // nothing.
+    if (paletteEntryAt(at.x(), at.y())) {
+        announce(describeChosen(codeOfTile(State.PaletteIndex)));
+    } else if (const std::vector<Cell> cells = cellsAt(at.x(), at.y()); !cells.empty()) {
+        announce(describePaint(codeOfTile(State.PaletteIndex), cells));
+    }
 }
 
 void TMainForm::paintWithKeys(int col, int row) {
     // The middle of the cell: exactly this cell, as a click there paints it.
     tumblo::paintAt(State, *this, (col - 1) * CellSize + CellSize / 2,
                     (row - 1) * CellSize + CellSize / 2);
-    announce(QStringLiteral("%1 gemalt.").arg(cellName(State.Board.at(col, row))));
+    announce(describePaint(State.Board.at(col, row), {{col, row}}));
 }
 
 void TMainForm::chooseTileWithKeys(int index) {
     tumblo::paintAt(State, *this, PaletteLeft + CellSize / 2, index * PalettePitch + CellSize / 2);
-    announce(QStringLiteral("%1 gewählt.").arg(cellName(codeOfTile(State.PaletteIndex))));
+    announce(describeChosen(codeOfTile(State.PaletteIndex)));
 }
 
 bool TMainForm::editorKey(const QKeyEvent& event) {
@@ -415,9 +449,27 @@ void TMainForm::FormKeyDown(std::uint16_t key) {
                                   State.CursorRow >= 1 && State.CursorRow <= Rows
                               ? State.Board.at(State.CursorCol, State.CursorRow)
                               : Blank;
+    if (State.EditorMode) {
+        return;
+    }
+    // A winning key shows the box of the win and the open dialog on its
+    // way, so what it does is worked out first on a copy: the screen reader
+    // hears it before the box.
+    GameState ahead = State;
+    NullHost quiet;
+    if (const KeyReport preview = tumblo::pressKeyAndReport(ahead, quiet, key); preview.won) {
+        winSentence_ = describeWin(preview, held);
+    }
+    opened_.reset();
     const KeyReport report = tumblo::pressKeyAndReport(State, *this, key);
-    if (!State.EditorMode) {
+    winSentence_.clear();
+    if (!report.won) {
         announce(describePush(report, held));
+    } else if (opened_) {
+        announce(describeOpened(*opened_));
+    } else {
+        // The dialog after the win cancelled: the level starts over.
+        announce(QStringLiteral("Das Level beginnt von vorn."));
     }
 }
 
@@ -432,9 +484,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!std::exchange(centred_, true)) {
-        // The board has the keyboard, so a screen reader follows it.
+        // The board has the keyboard, so a screen reader follows it and
+        // reads its description.
         PaintBox1->setFocus();
-        announce();
+        describe();
         QRect frame = frameGeometry();
         frame.moveCenter(screen()->availableGeometry().center());
         move(frame.topLeft());

@@ -2,6 +2,7 @@
 
 #include "game/game_host.h"
 #include "game/game_state.h"
+#include "ui/announcer.h"
 #include "ui/form_dialogs.h"
 #include "ui/level_places.h"
 #include "ui/paint_box.h"
@@ -116,6 +117,7 @@ class TMainForm : public QMainWindow, public GameHost {
     QTimer* Timer1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
+    Announcer* Announcer1 = nullptr; // what a screen reader is told as it happens
 
     void createComponents();
     void createMenus();
@@ -124,6 +126,9 @@ class TMainForm : public QMainWindow, public GameHost {
     // Tells a screen reader what the last command did and what the board
     // shows now: once per command, however often it redrew.
     void announce(const QString& what = QString());
+    // What a screen reader reads of the board when it asks: the cursor's
+    // cell, the selection, the stones left.
+    QString describe();
     void paintWithKeys(int col, int row);
     void chooseTileWithKeys(int index);
     // The player's levels folder made for a dialog to show, and taken away
@@ -151,6 +156,9 @@ class TMainForm : public QMainWindow, public GameHost {
     std::optional<QPoint> editorCursor_; // the cell editor keys paint
     QString madeLevelFolder_;            // made for a dialog, empty when not
     bool afterWin_ = false;              // the next open dialog follows a win
+    QString winSentence_;                // said before the box of a win
+    std::optional<QString> opened_;      // the level a command opened
+    std::optional<QString> saved_;       // the file a command saved
     bool openingGivenFile_ = false;      // the open reads a file named at start
     std::error_code lastReadError_;
 };

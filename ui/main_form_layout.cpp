@@ -55,6 +55,7 @@ void TMainForm::createComponents() {
 
     createHelpPanel(client);
     createMenus();
+    Announcer1 = named(new Announcer(client), "Announcer1");
 
     Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(BlinkInterval);

@@ -11,10 +11,29 @@ namespace tumblo {
 namespace {
 
 // A screen reader meets the drawing area as a picture; its name and
-// description come from the window, which knows what it shows.
+// description come from the window, which knows what it shows. They are
+// read when asked for: Qt 6.4 would tell of a change with the object in
+// place of the new text, which Orca cannot speak.
+class BoxAccessible final : public QAccessibleWidget {
+  public:
+    explicit BoxAccessible(PaintBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* box = static_cast<const PaintBox*>(widget());
+        switch (kind) {
+        case QAccessible::Name:
+            return box->name();
+        case QAccessible::Description:
+            return box->description();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+};
+
 QAccessibleInterface* accessibleBox(const QString&, QObject* object) {
     if (auto* box = dynamic_cast<PaintBox*>(object)) {
-        return new QAccessibleWidget(box, QAccessible::Graphic);
+        return new BoxAccessible(box);
     }
     return nullptr;
 }
@@ -34,13 +53,8 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
 }
 
 void PaintBox::describe(const QString& name, const QString& description) {
-    // Each change, and only a change, tells a listening screen reader.
-    if (accessibleName() != name) {
-        setAccessibleName(name);
-    }
-    if (accessibleDescription() != description) {
-        setAccessibleDescription(description);
-    }
+    name_ = name;
+    description_ = description;
 }
 
 void PaintBox::present(const QImage& picture) {

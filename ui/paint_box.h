@@ -20,8 +20,12 @@ class PaintBox : public QWidget {
     void present(const QImage& picture);
     const QImage& picture() const { return picture_ != nullptr ? *picture_ : empty_; }
 
-    // What a screen reader says of the box; draws nothing.
+    // What a screen reader reads of the box when it asks (as the box takes
+    // the keyboard, or the player asks where the cursor is); draws nothing
+    // and tells it nothing by itself (see ui/announcer.h).
     void describe(const QString& name, const QString& description);
+    const QString& name() const { return name_; }
+    const QString& description() const { return description_; }
 
     std::function<void()> onPaint;
     std::function<void(QPoint)> onMouseDown;
@@ -33,6 +37,8 @@ class PaintBox : public QWidget {
   private:
     const QImage* picture_ = nullptr;
     const QImage empty_;
+    QString name_;
+    QString description_;
     bool presenting_ = false;
     bool painting_ = false;
 };
