@@ -903,11 +903,10 @@ TEST_F(MainFormTest, EditorIsPaintedWithTheKeyboard) {
     EXPECT_FALSE(framedAt(picture(), cellRect(4, 5), Red));
 }
 
-// After a win the open dialog leads on: within a series it offers the level
-// just solved (Down takes the next); after the last level of a series it
-// shows the next series with no file offered; after the last series, the
-// folder of the series.
-TEST_F(MainFormTest, AfterTheLastLevelOfASeriesTheOpenDialogShowsTheNextSeries) {
+// After a win the open dialog leads on: it offers the next level, within
+// the series or at its end the first of the next series; after the last
+// series it shows the folder of the series with no file named.
+TEST_F(MainFormTest, AfterAWinTheOpenDialogOffersTheNextLevel) {
     namespace fs = std::filesystem;
     const fs::path pack = dir.path() / "levels";
     for (const char* file : {"1-a/001-ledge.rlv", "1-a/002-ledge.rlv", "2-b/003-ledge.rlv"}) {
@@ -916,29 +915,29 @@ TEST_F(MainFormTest, AfterTheLastLevelOfASeriesTheOpenDialogShowsTheNextSeries) 
     }
     struct Case {
         const char* won;
-        fs::path shown;    // the folder the dialog shows
-        bool offersTheWon; // the solved level named in the dialog
+        fs::path shown;      // the folder the dialog shows
+        const char* offered; // the name in its name field
     };
     const Case cases[] = {
-        {"1-a/001-ledge.rlv", pack / "1-a", true},
-        {"1-a/002-ledge.rlv", pack / "2-b", false},
-        {"2-b/003-ledge.rlv", pack, false},
+        {"1-a/001-ledge.rlv", pack / "1-a", "002-ledge.rlv"},
+        {"1-a/002-ledge.rlv", pack / "2-b", "003-ledge.rlv"},
+        {"2-b/003-ledge.rlv", pack, ""},
     };
     showForm();
     for (const Case& c : cases) {
         const QString won = QString::fromStdString((pack / c.won).string());
         dialogs->files = {won, std::nullopt};
         dialogs->shownDialogs.clear();
-        dialogs->offeredFiles.clear();
         part<QAction>("Levelffnen1")->trigger();
         for (const Qt::Key key :
              {Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space, Qt::Key_Left}) {
             QTest::keyClick(form.get(), key);
         }
         ASSERT_EQ(dialogs->shownDialogs.size(), 2u) << c.won;
-        const QFileDialog* next = dialogs->shownDialogs[1];
-        EXPECT_EQ(next->directory().absolutePath(), QString::fromStdString(c.shown.string()))
+        QFileDialog* next = dialogs->shownDialogs[1];
+        EXPECT_EQ(next->directory().absolutePath().toStdString(), c.shown.string()) << c.won;
+        EXPECT_EQ(next->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                  QString::fromLatin1(c.offered))
             << c.won;
-        EXPECT_EQ(dialogs->offeredFiles[1].contains(won), c.offersTheWon) << c.won;
     }
 }

@@ -45,59 +45,45 @@ class LevelDialog final : public QFileDialog {
   public:
     using QFileDialog::QFileDialog;
 
-    // Offers the file named in the name field as the list's current row too,
-    // and the open dialog puts the keyboard in the list: after a win, Down
-    // and Return open the next level of the series. The folder is listed in
-    // the background, so this is done again once it is.
+    // Offers the file named in the name field: the name stays there with
+    // the keyboard, all of it selected, so that Return opens (or saves) it
+    // and typing replaces it; the list shows it as its current row. The
+    // folder is listed in the background, so this is done again once it
+    // is, unless the player has typed meanwhile.
     void offerNamedFile() {
         auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         auto* files = findChild<QFileSystemModel*>();
-        if (name == nullptr || files == nullptr) {
+        if (name == nullptr || files == nullptr || name->isModified()) {
             return;
         }
-        if (name->text().isEmpty()) {
-            offerNoRow();
-            return;
-        }
-        QModelIndex offered = files->index(directory().filePath(name->text()));
-        if (!offered.isValid()) {
-            return;
-        }
-        if (proxyModel() != nullptr) {
-            offered = proxyModel()->mapFromSource(offered);
+        const QString offered = name->text();
+        QModelIndex row;
+        if (!offered.isEmpty()) {
+            row = files->index(directory().filePath(offered));
+            if (row.isValid() && proxyModel() != nullptr) {
+                row = proxyModel()->mapFromSource(row);
+            }
         }
         for (const char* viewName : {"listView", "treeView"}) {
             auto* view = findChild<QAbstractItemView*>(QLatin1String(viewName));
             if (view == nullptr || view->selectionModel() == nullptr) {
                 continue;
             }
-            view->selectionModel()->setCurrentIndex(offered, QItemSelectionModel::ClearAndSelect |
+            if (row.isValid()) {
+                view->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect |
                                                                  QItemSelectionModel::Rows);
-            if (view->isVisibleTo(this)) {
-                view->scrollTo(offered);
-                // A name to save under is typed: the save dialog keeps the
-                // keyboard in its name field.
-                if (acceptMode() == AcceptOpen) {
-                    view->setFocus();
-                }
+                view->scrollTo(row);
+            } else {
+                view->setCurrentIndex(QModelIndex());
+                view->clearSelection();
             }
         }
-    }
-
-    // No row is current, and the open dialog's list has the keyboard: Down
-    // takes the first file (a list that gets the focus with no current row
-    // would make the first one current itself).
-    void offerNoRow() {
-        for (const char* viewName : {"listView", "treeView"}) {
-            auto* view = findChild<QAbstractItemView*>(QLatin1String(viewName));
-            if (view == nullptr || view->selectionModel() == nullptr) {
-                continue;
-            }
-            view->setCurrentIndex(QModelIndex());
-            view->clearSelection();
-            if (view->isVisibleTo(this) && acceptMode() == AcceptOpen) {
-                view->setFocus();
-            }
+        // The list's row puts its name into the field again: the same one.
+        name->setText(offered);
+        name->selectAll();
+        // Where the player took the keyboard meanwhile, it stays.
+        if (focusWidget() == nullptr || focusWidget() == name) {
+            name->setFocus();
         }
     }
 

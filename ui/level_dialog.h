@@ -10,8 +10,10 @@ namespace tumblo {
 // A folder's name typed in either enters the folder.
 QFileDialog* makeLevelDialog(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode);
 
-// Shows `folder` with no file named: the open dialog puts the keyboard in
-// its list on no row, so that Down takes the first file.
+// Shows `folder` with no file named. Either dialog keeps the keyboard in
+// its name field, with the name offered (see QFileDialog::selectFile) all
+// selected: Return takes it, typing replaces it, and Return after any name
+// or path typed takes that, while the completion list shows too.
 void offerFolder(QFileDialog& dialog, const QString& folder);
 
 } // namespace tumblo

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tumblo {
 
 namespace {
@@ -13,26 +15,34 @@ QStringList levelFiles(const QDir& folder) {
 
 } // namespace
 
-std::optional<QString> folderAfterSeries(const QString& lastFile) {
-    const QFileInfo last(lastFile);
+QString levelAfter(const QString& solved, const QString& pack) {
+    const QFileInfo last(solved);
     const QDir series = last.absoluteDir();
     const QStringList levels = levelFiles(series);
-    if (levels.isEmpty() || levels.constLast() != last.fileName()) {
-        return std::nullopt;
+    // Sorted as the list shows them, so a name missing from the folder still
+    // finds its place.
+    const auto next = std::upper_bound(
+        levels.cbegin(), levels.cend(), last.fileName(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    if (next != levels.cend()) {
+        return series.filePath(*next);
     }
-    QDir pack = series;
-    if (!pack.cdUp()) {
-        return std::nullopt;
+    // Only the pack's folders are series: the folders beside one of the
+    // player's own are anything at all.
+    QDir all = series;
+    if (pack.isEmpty() || !all.cdUp() ||
+        QFileInfo(all.path()).canonicalFilePath() != QFileInfo(pack).canonicalFilePath()) {
+        return series.absolutePath();
     }
     const QStringList folders =
-        pack.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        all.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (qsizetype i = folders.indexOf(series.dirName()) + 1; i > 0 && i < folders.size(); ++i) {
-        const QDir next(pack.filePath(folders[i]));
-        if (!levelFiles(next).isEmpty()) {
-            return next.absolutePath();
+        const QDir following(all.filePath(folders[i]));
+        if (const QStringList first = levelFiles(following); !first.isEmpty()) {
+            return following.filePath(first.constFirst());
         }
     }
-    return pack.absolutePath();
+    return all.absolutePath();
 }
 
 } // namespace tumblo

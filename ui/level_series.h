@@ -2,16 +2,14 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace tumblo {
 
-// After the last level of a series the next level is the first of the next
-// series, in the next folder: the folder the open dialog then shows, when
-// `lastFile` is the last level file (by name) of its folder. That is the
-// next sibling folder that holds level files, or, after the last series,
-// the folder of the series themselves. Nothing when `lastFile` has a level
-// after it in its own folder.
-std::optional<QString> folderAfterSeries(const QString& lastFile);
+// What the open dialog offers after the level in `solved` was won: the
+// next level in playing order. That is the next level file (by name) in its
+// folder, or after the last level of a series of the level pack `pack` the
+// first level of the next series: of the next folder of the pack that holds
+// level files. After the last series, the pack's folder is offered with no
+// file named; after the last level of any other folder, that folder.
+QString levelAfter(const QString& solved, const QString& pack);
 
 } // namespace tumblo

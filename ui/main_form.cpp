@@ -218,12 +218,16 @@ std::optional<std::string> TMainForm::askFileName(QFileDialog& dialog, QString& 
                                   .arg(QFileInfo(QFileInfo(other).path()).fileName())});
     }
     showLevelPlaces(dialog, places);
-    const std::optional<QString> nextSeries =
+    // After a win the open dialog offers the next level, or after the last
+    // series their folder.
+    const QString next =
         std::exchange(afterWin_, false) && &dialog == OpenDialog1 && !chosenLast.isEmpty()
-            ? folderAfterSeries(chosenLast)
-            : std::nullopt;
-    if (nextSeries) {
-        offerFolder(dialog, *nextSeries);
+            ? levelAfter(chosenLast, levelPack_)
+            : QString();
+    if (QFileInfo(next).isDir()) {
+        offerFolder(dialog, next);
+    } else if (!next.isEmpty()) {
+        dialog.selectFile(next);
     } else if (!chosenLast.isEmpty()) {
         dialog.selectFile(chosenLast);
     } else if (&dialog == SaveDialog1) {
