@@ -44,6 +44,15 @@ bool mayWrite(int folder, const std::string& name) {
     return ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// A folder whose names may be added but never removed or renamed (chattr
+// +a): a file there cannot be replaced, and a temporary name would stay.
+bool keepsEveryName(int folder) {
+    struct statx info {};
+    return ::statx(folder, "", AT_EMPTY_PATH, 0, &info) == 0 &&
+           (info.stx_attributes & info.stx_attributes_mask &
+            (STATX_ATTR_APPEND | STATX_ATTR_IMMUTABLE)) != 0;
+}
+
 // The folder open for its sync, which needs read access; a folder without
 // it is still written.
 Descriptor folderForSync(int folder) {
@@ -152,7 +161,8 @@ std::error_code saveOver(const SavePlace& place, std::string_view bytes, char en
     if (!mayWrite(place.folder.get(), place.name)) {
         return lastError();
     }
-    if (place.info.st_nlink > 1 || !mayWrite(place.folder.get(), ".")) {
+    if (place.info.st_nlink > 1 || !mayWrite(place.folder.get(), ".") ||
+        keepsEveryName(place.folder.get())) {
         return saveInPlace(place, bytes, endMark);
     }
     removeStaleTemporaries(place.folder.get());

@@ -16,15 +16,16 @@ namespace tumblo {
 //   file a link names is written, or created; the link stays a link (see
 //   save_place.h).
 // - A file with more than one name (hard links), a writable file in a
-//   folder the player may not write, and a file whose owner, extended
-//   attributes or access control list could not all be kept on a copy
-//   (unreadable to the player, say) are written in place (see
-//   in_place_write.h): a full disk or a file-size limit fails before an old
-//   byte changes. A save killed on the way leaves the old file; or the new
-//   bytes followed by `endMark` bytes up to the old file's length, nothing
-//   of the old file among them, which a reader for whom `endMark` ends the
-//   file takes as the new file; or the new file. An old file longer than a
-//   page (4096 bytes) is cut to nothing first: killed then, it is empty.
+//   folder the player may not write or that keeps every name (append-only),
+//   and a file whose owner, extended attributes or access control list
+//   could not all be kept on a copy (unreadable to the player, say) are
+//   written in place (see in_place_write.h): room is reserved before an old
+//   byte changes, so a full disk or a file-size limit fails with the old
+//   file whole. A save killed on the way leaves the old file; or the new
+//   bytes followed by `endMark` bytes up to the old file's length or the end
+//   of its first page (and, in an old file longer than a page, its bytes
+//   after that page), which a reader for whom `endMark` ends the file takes
+//   as the new file; or the new file.
 // - Any other file is replaced whole: a temporary file in the same folder
 //   (unnamed where the file system allows) takes the bytes and the old
 //   file's owner, group, permissions, extended attributes and access

@@ -4,23 +4,46 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <functional>
 
 namespace tumblo {
 
 namespace {
 
-// More saves than this into one folder at one moment fail; names that
-// another user took there only shorten the list.
+// The few names that a later save looks for by name, to remove what a
+// killed save left.
 constexpr int Slots = 16;
+// Random names tried once all of those are taken: by saves at the same
+// moment, or by another user who put files of those names into a shared
+// folder. Nobody can take these in advance.
+constexpr int RandomTries = 32;
 
-// Short, so that even a chosen name at the length limit leaves room for it.
 std::string slotName(int slot) {
     return ".tumblo-" + std::to_string(slot) + ".tmp";
+}
+
+std::string randomName() {
+    unsigned char bits[8] = {};
+    if (::getrandom(bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+        // Without the kernel's randomness: time and place of this call.
+        const auto seed = static_cast<unsigned long long>(::getpid()) << 32 ^
+                          static_cast<unsigned long long>(::clock());
+        std::memcpy(bits, &seed, sizeof bits);
+    }
+    std::string name = ".tumblo-";
+    for (const unsigned char bit : bits) {
+        constexpr char Digits[] = "0123456789abcdef";
+        name += Digits[bit >> 4];
+        name += Digits[bit & 15];
+    }
+    return name + ".tmp";
 }
 
 // Whether a name of the folder is a temporary file of the player's that no
@@ -61,7 +84,16 @@ std::string takeSlot(int folder, const std::function<bool(const std::string&)>& 
             return name;
         }
     }
-    error = std::make_error_code(std::errc::file_exists);
+    for (int attempt = 0; attempt < RandomTries; ++attempt) {
+        const std::string name = randomName();
+        if (take(name)) {
+            return name;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    error = lastError();
     return {};
 }
 

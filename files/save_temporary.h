@@ -7,12 +7,14 @@ namespace tumblo {
 
 // The file a save writes before it takes the chosen name: created unnamed
 // where the file system allows, so that a save killed on the way leaves
-// nothing behind, and named only for the final rename. Its names are a few
-// fixed ones (".tumblo-0.tmp" to ".tumblo-15.tmp"), the first that is free:
+// nothing behind, and named only for the final rename. Its name is the
+// first free one of a few fixed ones (".tumblo-0.tmp" to ".tumblo-15.tmp"):
 // a save killed between naming and rename leaves one of them, which the
 // next save into the folder finds by name and removes, without reading the
 // folder. A live save holds a lock on its file, so only files whose save has
-// ended are removed, and only the player's own.
+// ended are removed, and only the player's own. Where all of them are taken
+// (by another user, say, in a shared folder), a random name is taken
+// instead, which nobody can take in advance.
 class SaveTemporary {
   public:
     // A temporary file in the folder open as `folder`, with `mode` (before

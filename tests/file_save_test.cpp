@@ -16,19 +16,26 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace tumblo;
@@ -333,6 +340,127 @@ TEST_F(SaveTargets, FullDiskFailsTheSaveAndLeavesTheOldFile) {
               "Konnte Datei nicht speichern!\nDer Datenträger ist voll.");
     EXPECT_EQ(read("fs/chosen.rlv"), "old");
     EXPECT_EQ(contents("fs"), (std::vector<std::string>{"chosen.rlv", "filler"}));
+}
+
+// Another program writing onto the same full disk takes every block the
+// moment it is free. A save in place (the file has a second name) must then
+// either fail with the old file whole or leave the new level: never an
+// empty file or a mixture. An old file longer than a page has all the room
+// a level needs; one whose first page is a hole has none, and its save
+// fails before anything of it changes.
+TEST_F(SaveTargets, FullDiskWithAnotherWriterLeavesAFileSavedInPlaceWholeOrNew) {
+    if (const auto reason = mountTmpfs("fs", "size=64k")) {
+        GTEST_SKIP() << *reason;
+    }
+    struct Case {
+        const char* what;
+        bool sparse; // the first page a hole
+        bool saves;
+    };
+    constexpr int Tries = 50;
+    for (const Case& c : {Case{"an old file of 5000 bytes", false, true},
+                          Case{"an old file of 5000 bytes, its first page a hole", true, false}}) {
+        int failed = 0;
+        int saved = 0;
+        int emptied = 0;
+        int torn = 0;
+        for (int attempt = 0; attempt < Tries; ++attempt) {
+            fs::remove(at("fs/hog"));
+            fs::remove(at("fs/linked.rlv"));
+            {
+                std::ofstream old(at("fs/chosen.rlv"), std::ios::binary | std::ios::trunc);
+                if (c.sparse) {
+                    old.seekp(4096);
+                }
+                old << std::string(c.sparse ? 904 : 5000, '#');
+            }
+            const std::string old = read("fs/chosen.rlv");
+            fs::create_hard_link(at("fs/chosen.rlv"), at("fs/linked.rlv"));
+            // The other writer fills the disk and keeps trying for more.
+            const pid_t hog = ::fork();
+            if (hog == 0) {
+                const int fd = ::open(at("fs/hog").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+                const std::string block(4096, 'h');
+                for (;;) {
+                    const ssize_t written = ::write(fd, block.data(), block.size());
+                    static_cast<void>(written);
+                }
+            }
+            const auto full = [&] {
+                struct statvfs room {};
+                return ::statvfs(at("fs").c_str(), &room) == 0 && room.f_bavail == 0;
+            };
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!full() && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::yield();
+            }
+            const bool filled = full();
+            const std::error_code error =
+                filled ? saveInChild(at("fs/chosen.rlv"), Saver::asRun, {}) : std::error_code();
+            ::kill(hog, SIGKILL);
+            ::waitpid(hog, nullptr, 0);
+            ASSERT_TRUE(filled) << "the other writer never filled the disk";
+            const std::string now = read("fs/chosen.rlv");
+            if (error) {
+                ++failed;
+                EXPECT_EQ(message(error),
+                          "Konnte Datei nicht speichern!\nDer Datenträger ist voll.");
+            } else {
+                ++saved;
+            }
+            emptied += now.empty() ? 1 : 0;
+            torn += !now.empty() && now != (error ? old : savedBytes()) ? 1 : 0;
+        }
+        std::printf("%s: %d saves on a full disk with another writer: %d saved, %d failed, "
+                    "%d files emptied, %d torn\n",
+                    c.what, Tries, saved, failed, emptied, torn);
+        EXPECT_EQ(emptied, 0) << c.what;
+        EXPECT_EQ(torn, 0) << c.what;
+        EXPECT_EQ(saved, c.saves ? Tries : 0) << c.what;
+    }
+}
+
+// Names that another user put under the temporary files' names, in a
+// shared folder say, cannot block a save: it takes a name of its own.
+TEST_F(SaveTargets, NamesTakenByAnotherUserNeverBlockASave) {
+    write("chosen.rlv", "old");
+    for (int slot = 0; slot < 16; ++slot) {
+        // Not the player's, not a file: never taken for a stale one.
+        fs::create_directory(at(".tumblo-" + std::to_string(slot) + ".tmp"));
+    }
+    const std::vector<std::string> planted = contents();
+    for (int save = 0; save < 3; ++save) {
+        EXPECT_EQ(message(saveInChild(at("chosen.rlv"), Saver::asRun, {})), "");
+        EXPECT_EQ(read("chosen.rlv"), savedBytes());
+    }
+    EXPECT_EQ(contents(), planted) << "no temporary file of the saves is left";
+}
+
+// A folder that keeps every name (chattr +a) lets no file be renamed over
+// another, nor a temporary name be removed: a file there is written in
+// place, and no temporary file gathers.
+TEST_F(SaveTargets, AppendOnlyFolderGathersNoTemporaryFiles) {
+    if (const auto reason = mountTmpfs("fs", "size=64k")) {
+        GTEST_SKIP() << *reason;
+    }
+    fs::create_directory(at("fs/only-added"));
+    write("fs/only-added/chosen.rlv", "old");
+    const int folder = ::open(at("fs/only-added").c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    const bool appendOnly = folder >= 0 && ::ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0 &&
+                            (flags |= FS_APPEND_FL, ::ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0);
+    if (!appendOnly) {
+        ::close(folder);
+        GTEST_SKIP() << "cannot make a folder append-only here";
+    }
+    for (int save = 0; save < 20; ++save) {
+        EXPECT_EQ(message(saveInChild(at("fs/only-added/chosen.rlv"), Saver::asRun, {})), "");
+    }
+    EXPECT_EQ(read("fs/only-added/chosen.rlv"), savedBytes());
+    EXPECT_EQ(contents("fs/only-added"), std::vector<std::string>{"chosen.rlv"});
+    flags &= ~FS_APPEND_FL;
+    EXPECT_EQ(::ioctl(folder, FS_IOC_SETFLAGS, &flags), 0);
+    ::close(folder);
 }
 
 TEST_F(SaveTargets, ReadOnlyFileSystemIsNamed) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -83,25 +84,54 @@ class KillFolder {
     }
     KillFolder(const KillFolder&) = delete;
     KillFolder& operator=(const KillFolder&) = delete;
-    ~KillFolder() { fs::remove_all(path_); }
+    ~KillFolder() {
+        if (mounted_) {
+            ::umount2(path_.c_str(), MNT_DETACH);
+        }
+        fs::remove_all(path_);
+    }
+
+    // The folder becomes a ramfs of its own: a file system in memory
+    // without fallocate, where a save takes its room by writing past the
+    // file's end. False where mounting is not allowed (it needs root).
+    bool mountRamfs() { return mounted_ = ::mount("ramfs", path_.c_str(), "ramfs", 0, "") == 0; }
 
     const fs::path& path() const { return path_; }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
   private:
     fs::path path_;
+    bool mounted_ = false;
 };
 
-// Whether `now` is the new level: itself, or, while an old file of at most a
-// page is not yet cut, followed by Ctrl-Z bytes up to the old length (the
-// end of a level file: the game reads the new level from it), never by old
-// bytes. A longer old file is cut to nothing before it is written.
+// Whether `now` is the new level as every reader of level files takes it:
+// itself, or, while a save in place is not yet cut to the new length, the
+// level followed by Ctrl-Z bytes (which end a level file) to the end of the
+// file or of its first page, and in an old file longer than a page its old
+// bytes after that page. Never empty, never torn.
 bool isNewLevel(const std::string& now, const std::string& old, const std::string& level) {
     constexpr std::size_t Page = 4096;
-    const std::string marked = old.size() > level.size() && old.size() <= Page
-                                   ? level + std::string(old.size() - level.size(), '\x1a')
-                                   : level;
-    return now == level || now == marked || (old.size() > Page && now.empty());
+    if (now == level) {
+        return true;
+    }
+    if (now.size() <= level.size() || now.compare(0, level.size(), level) != 0) {
+        return false;
+    }
+    const std::size_t marked = std::min(now.size(), Page);
+    if (now.substr(level.size(), marked - level.size()).find_first_not_of('\x1a') !=
+        std::string::npos) {
+        return false;
+    }
+    return now.size() <= Page ||
+           (now.size() == old.size() && now.compare(Page, std::string::npos, old, Page) == 0);
+}
+
+// Whether `now` is the old level as every reader of level files takes it:
+// itself, or, while a save in place takes room past its end, itself
+// followed by Ctrl-Z bytes.
+bool isOldLevel(const std::string& now, const std::string& old) {
+    return now.size() >= old.size() && now.compare(0, old.size(), old) == 0 &&
+           now.find_first_not_of('\x1a', old.size()) == std::string::npos;
 }
 
 struct KillCase {
@@ -115,7 +145,10 @@ const KillCase killCases[] = {
     {"replaced by rename, shorter old file", std::string(100, '#'), false},
     {"written in place, shorter old file", std::string(100, '#'), true},
     {"written in place, longer old file", std::string(500, '#'), true},
+    {"written in place, old file of a page and a byte", std::string(4097, '#'), true},
     {"written in place, old file longer than a page", std::string(5000, '#'), true},
+    {"written in place, the largest old file the reader takes", std::string(MaxLevelFileSize, '#'),
+     true},
 };
 
 // The file a case saves to; a second name for it sends the save down the
@@ -197,31 +230,51 @@ std::vector<unsigned long long> systemCallsOfSave(const std::string& path) {
 
 } // namespace
 
-// The file changes only through system calls: a save stopped before each
-// of them in turn meets every state a kill can leave.
+// Stops a save of case `c` into `dir` before each of its system calls in
+// turn: the file changes only through system calls, so this meets every
+// state a kill can leave.
+void stopBeforeEachSystemCall(const KillFolder& dir, const KillCase& c) {
+    const std::string level = bytesOf(DefaultLevel);
+    const std::string chosen = chosenFile(dir, c);
+    int stop = 1;
+    for (;; ++stop) {
+        writeFile(chosen, c.old);
+        if (!saveStoppedAt(chosen, stop)) {
+            break;
+        }
+        const std::string now = readFile(chosen);
+        ASSERT_TRUE(isOldLevel(now, c.old) || isNewLevel(now, c.old, level))
+            << "stopped before system call " << stop << ": " << now.size() << " bytes";
+    }
+    EXPECT_EQ(readFile(chosen), level) << "the save ran to its end";
+    EXPECT_GT(stop, 5);
+    // And removed what the stopped ones left behind.
+    EXPECT_EQ(temporaries(dir.path()), std::vector<std::string>{});
+}
+
 TEST(KilledSave, BeforeAnyOfItsSystemCallsLeavesTheOldFileOrTheNewOne) {
     if (!mayTraceChildren()) {
         GTEST_SKIP() << "following a child process is not allowed here";
     }
-    const std::string level = bytesOf(DefaultLevel);
     for (const KillCase& c : killCases) {
         SCOPED_TRACE(c.what);
         const KillFolder dir;
-        const std::string chosen = chosenFile(dir, c);
-        int stop = 1;
-        for (;; ++stop) {
-            writeFile(chosen, c.old);
-            if (!saveStoppedAt(chosen, stop)) {
-                break;
-            }
-            const std::string now = readFile(chosen);
-            ASSERT_TRUE(now == c.old || isNewLevel(now, c.old, level))
-                << "stopped before system call " << stop << ": " << now.size() << " bytes";
+        stopBeforeEachSystemCall(dir, c);
+    }
+}
+
+// The same where the file system has no fallocate.
+TEST(KilledSave, WithoutFallocateLeavesTheOldFileOrTheNewOne) {
+    if (!mayTraceChildren()) {
+        GTEST_SKIP() << "following a child process is not allowed here";
+    }
+    for (const KillCase& c : killCases) {
+        SCOPED_TRACE(c.what);
+        KillFolder dir;
+        if (!dir.mountRamfs()) {
+            GTEST_SKIP() << "cannot mount a ramfs here (that needs root)";
         }
-        EXPECT_EQ(readFile(chosen), level) << "the save ran to its end";
-        EXPECT_GT(stop, 5);
-        // And removed what the stopped ones left behind.
-        EXPECT_EQ(temporaries(dir.path()), std::vector<std::string>{});
+        stopBeforeEachSystemCall(dir, c);
     }
 }
 
@@ -238,6 +291,8 @@ TEST(KilledSave, LeavesTheOldFileOrTheNewOneAndNoTemporaryFile) {
         std::uniform_int_distribution<long> moment(0, duration.count());
         int oldSeen = 0;
         int newSeen = 0;
+        int emptied = 0;
+        int torn = 0;
         for (int kill = 0; kill < Kills; ++kill) {
             writeFile(chosen, c.old);
             const pid_t child = startSave(chosen, DefaultLevel);
@@ -245,11 +300,18 @@ TEST(KilledSave, LeavesTheOldFileOrTheNewOneAndNoTemporaryFile) {
             ::kill(child, SIGKILL);
             ::waitpid(child, nullptr, 0);
             const std::string now = readFile(chosen);
-            const bool isNew = isNewLevel(now, c.old, level);
-            ASSERT_TRUE(now == c.old || isNew)
-                << "kill " << kill << " left " << now.size() << " bytes";
-            (now == c.old ? oldSeen : newSeen)++;
+            if (now == c.old) {
+                ++oldSeen;
+            } else if (isNewLevel(now, c.old, level)) {
+                ++newSeen;
+            } else {
+                ++(now.empty() ? emptied : torn);
+            }
         }
+        std::printf("%s: %d kills left the old file %d times, the new %d, emptied %d, torn %d\n",
+                    c.what, Kills, oldSeen, newSeen, emptied, torn);
+        EXPECT_EQ(emptied, 0);
+        EXPECT_EQ(torn, 0);
         // Both ends were met, so the kills fell across the whole save.
         EXPECT_GT(oldSeen, 0);
         EXPECT_GT(newSeen, 0);
