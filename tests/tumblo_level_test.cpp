@@ -4,10 +4,13 @@
 #include "pack/daily_level.h"
 #include "pack/level_identity.h"
 #include "solver/solver.h"
+#include "tests/support/odd_files.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -101,6 +104,81 @@ TEST_F(TumbloLevel, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "tumblo-level " TUMBLO_VERSION "\n");
     EXPECT_TRUE(version.err.empty());
+}
+
+// The tool and each command explain themselves on request, on standard
+// output, and a command it does not know is named.
+TEST_F(TumbloLevel, HelpOfEveryCommandGoesToStandardOutput) {
+    for (const char* command : {"show", "play", "solve", "link", "unlink", "daily"}) {
+        for (const std::vector<std::string>& args : {std::vector<std::string>{command, "--help"},
+                                                     {command, "-h"},
+                                                     {command, "--builtin", "--help"}}) {
+            const auto help = runLevelTool(args);
+            EXPECT_EQ(help.status, 0) << args[0] << ' ' << args[1];
+            EXPECT_EQ(help.out.rfind(std::string("usage: tumblo-level ") + command, 0), 0U)
+                << help.out;
+            EXPECT_TRUE(help.err.empty()) << help.err;
+        }
+    }
+    const auto tool = runLevelTool({"-h"});
+    EXPECT_EQ(tool.status, 0);
+    EXPECT_EQ(tool.out, runLevelTool({"--help"}).out);
+    for (const char* command : {"daily", "unlink", "link", "solve", "play", "COMMAND --help"}) {
+        EXPECT_NE(tool.out.find(std::string("tumblo-level ") + command), std::string::npos)
+            << command;
+    }
+
+    const auto unknown = runLevelTool({"shoe", "level.rlv"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err.rfind("tumblo-level: unknown command shoe ", 0), 0U) << unknown.err;
+}
+
+// Every file the game refuses, the tool refuses with the game's reason,
+// whichever command reads it.
+TEST_F(TumbloLevel, RefusedFilesAreNamedWithTheirReason) {
+    const fs::path big = dir_.path() / "gross.rlv";
+    makeSparseFile(big, MaxLevelFileSize + 1);
+    const fs::path fifo = dir_.path() / "fifo.rlv";
+    makeFifo(fifo);
+    const fs::path loop = dir_.path() / "kreis.rlv";
+    fs::create_symlink(loop.filename(), loop);
+    const fs::path device = dir_.path() / "null.rlv";
+    linkToZeroDevice(device);
+    const fs::path locked = dir_.path() / "gesperrt.rlv";
+    writeFile(locked, "##########\r\n");
+    fs::permissions(locked, fs::perms::none);
+    struct Case {
+        fs::path file;
+        std::string reason;
+    };
+    std::vector<Case> cases = {
+        {big, "the file is too large (more than 65536 bytes)"},
+        {fifo, "it is not a regular file with content of its own"},
+        {dir_.path(), "it is a folder"},
+        {loop, "too many symbolic links"},
+        {"/proc/self/status", "it is not a regular file with content of its own"},
+        {device, "it is not a regular file with content of its own"},
+        {dir_.path() / "fehlt.rlv", "the file does not exist"},
+        {dir_.path() / "fehlt" / "level.rlv", "the file does not exist"},
+        {big / "level.rlv", "a part of the path is not a folder"},
+    };
+    // Root reads every file.
+    if (::geteuid() != 0) {
+        cases.push_back({locked, "no permission to read it"});
+    }
+    for (const Case& c : cases) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"show", c.file.string()},
+              {"play", c.file.string(), "UP"},
+              {"solve", c.file.string()},
+              {"link", c.file.string()}}) {
+            const auto result = runLevelTool(args);
+            EXPECT_EQ(result.status, 2) << args[0] << ' ' << c.file;
+            EXPECT_TRUE(result.out.empty());
+            EXPECT_EQ(result.err,
+                      "tumblo-level: cannot open " + c.file.string() + ": " + c.reason + "\n");
+        }
+    }
 }
 
 TEST_F(TumbloLevel, MistakesExitWithTwoAndOneLineOnStderr) {

@@ -7,10 +7,13 @@
 #include "solver/key_sequence.h"
 #include "solver/solver.h"
 #include "tools/tumblo-level/grid_text.h"
+#include "tools/tumblo-level/help.h"
 #include "tools/tumblo-level/key_names.h"
+#include "tools/tumblo-level/level_reading.h"
 #include "tools/tumblo-level/link_commands.h"
 #include "tools/tumblo-level/printing_host.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -34,9 +37,8 @@ std::optional<GameState> startingState(std::string_view source, std::ostream& er
     if (source == "--builtin") {
         return state;
     }
-    const auto level = loadLevelFile(std::string(source));
+    const auto level = readLevel(source, err);
     if (!level) {
-        err << "tumblo-level: cannot open " << source << '\n';
         return std::nullopt;
     }
     startLevel(state, *level);
@@ -156,6 +158,17 @@ int solveArgs(const std::vector<std::string_view>& args, std::size_t searchBytes
 
 int runTumbloLevel(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err,
                    std::size_t searchBytes) {
+    if (!args.empty() && !args[0].starts_with('-') && !commandHelp(args[0])) {
+        err << "tumblo-level: unknown command " << args[0]
+            << " (show, play, solve, link, unlink or daily; --help tells more)\n";
+        return UsageError;
+    }
+    if (!args.empty() && std::any_of(args.begin() + 1, args.end(), asksForHelp)) {
+        if (const auto help = commandHelp(args[0])) {
+            out << *help;
+            return 0;
+        }
+    }
     if (args.size() == 2 && args[0] == "show") {
         return show(args[1], out, err);
     }

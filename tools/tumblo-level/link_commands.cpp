@@ -5,6 +5,7 @@
 #include "game/parse_number.h"
 #include "pack/daily_level.h"
 #include "solver/solver.h"
+#include "tools/tumblo-level/level_reading.h"
 
 #include <optional>
 #include <string>
@@ -55,9 +56,8 @@ int linkCommand(const std::vector<std::string_view>& args, std::size_t searchByt
             return UsageError;
         }
     }
-    const auto level = loadLevelFile(std::string(args[0]));
+    const auto level = readLevel(args[0], err);
     if (!level) {
-        err << "tumblo-level: cannot open " << args[0] << '\n';
         return UsageError;
     }
     link.level = *level;
