@@ -20,6 +20,10 @@ inline constexpr std::string_view SaveFailedText = "Konnte Datei nicht speichern
 // The error box of a tile sheet that cannot be read; "%1" stands for its
 // file name.
 inline constexpr std::string_view FileMissingText = "Datei %1 kann nicht geöffnet werden";
+// The error box of a tile sheet whose picture is larger than the game takes;
+// "%1" stands for its file name, "%2" for the most pixels it may have.
+inline constexpr std::string_view PictureTooLargeText =
+    "Das Bild in %1 ist zu groß: höchstens %2 Bildpunkte sind erlaubt";
 
 inline constexpr std::string_view QuitQuestion = "Hiermit beenden Sie das Programm!";
 inline constexpr std::string_view QuitCaption = "Beenden";

@@ -11,10 +11,10 @@ namespace tumblo {
 
 namespace {
 
-// Larger pictures are refused before anything is allocated for them. Our
-// largest, the About picture at double scale (612 x 644), and the tile sheet
-// at double scale (720 x 72) fit many times over.
-constexpr long long MaxPixels = 4LL * 1024 * 1024;
+// Our largest pictures, the About picture at double scale (612 x 644) and
+// the tile sheet at double scale (720 x 72), fit MaxJpegPixels ten times
+// over.
+static_assert(MaxJpegPixels > 10 * 612 * 644);
 
 // A progressive picture may repeat its scans without end, each one costing
 // a pass over the whole picture; real ones have about ten.
@@ -60,7 +60,9 @@ std::uint8_t fromCmyk(int ink, int black, bool inverted) {
 void readPicture(jpeg_decompress_struct& info, JpegPicture& picture) {
     jpeg_read_header(&info, TRUE);
     // The header's size, checked before libjpeg allocates for it.
-    if (static_cast<long long>(info.image_width) * info.image_height > MaxPixels) {
+    if (static_cast<long long>(info.image_width) * info.image_height > MaxJpegPixels) {
+        picture.width = static_cast<int>(info.image_width);
+        picture.height = static_cast<int>(info.image_height);
         ERREXIT1(&info, JERR_IMAGE_TOO_BIG, 0);
     }
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
@@ -108,6 +110,10 @@ template <typename SetSource> JpegDecodeResult decode(SetSource setSource) {
         char text[JMSG_LENGTH_MAX] = {};
         errors.base.format_message(reinterpret_cast<j_common_ptr>(&info), text);
         result.message = text;
+        if (result.tooLarge()) {
+            result.claimedWidth = result.picture.width;
+            result.claimedHeight = result.picture.height;
+        }
         result.picture = {};
         jpeg_destroy_decompress(&info);
         return result;
@@ -123,6 +129,10 @@ template <typename SetSource> JpegDecodeResult decode(SetSource setSource) {
 }
 
 } // namespace
+
+bool JpegDecodeResult::tooLarge() const {
+    return error == JERR_IMAGE_TOO_BIG;
+}
 
 JpegDecodeResult decodeJpeg(std::span<const std::uint8_t> bytes) {
     return decode([bytes](jpeg_decompress_struct& info) {

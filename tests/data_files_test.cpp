@@ -148,6 +148,23 @@ TEST_F(LevelFoldersTest, PlayersOwnFolderIsInTheDocumentsFolderElseInTheHomeFold
     EXPECT_EQ(playerLevelDir(), text(home / "Dokumente" / "Tumblo-Level")) << "named by the user";
 }
 
+// A game ended while a dialog showed the player's folder leaves it empty;
+// the next start takes it away. A folder with anything in it stays.
+TEST_F(LevelFoldersTest, EmptyLevelFoldersAreTakenAway) {
+    fs::create_directories(home / "Documents" / "Tumblo-Level");
+    fs::create_directories(home / "Tumblo-Level");
+    removeEmptyPlayerLevelDirs();
+    EXPECT_FALSE(fs::exists(home / "Documents" / "Tumblo-Level"));
+    EXPECT_FALSE(fs::exists(home / "Tumblo-Level"));
+
+    fs::create_directories(home / "Documents" / "Tumblo-Level" / "Serie");
+    fs::create_directories(home / "Tumblo-Level");
+    writeFile(home / "Tumblo-Level" / "notiz.txt", "");
+    removeEmptyPlayerLevelDirs();
+    EXPECT_TRUE(fs::is_directory(home / "Documents" / "Tumblo-Level" / "Serie"));
+    EXPECT_TRUE(fs::is_regular_file(home / "Tumblo-Level" / "notiz.txt"));
+}
+
 TEST_F(LevelFoldersTest, InstalledGameNeverOffersItsProgramFolder) {
     // Writable and holding levels, as the games folder is to root after a save.
     writeFile(programDir / "eins.rlv", "");

@@ -615,6 +615,14 @@ TEST_F(MainFormTest, LevelDialogsHaveTheirSettingsAndOfferTheLastName) {
     EXPECT_TRUE(std::filesystem::is_regular_file(this->home() / "Tumblo-Level" / "neu.rlv"));
 }
 
+// A game killed while a dialog showed the player's folder left it empty:
+// the next start takes it away before a dialog chooses where to start.
+TEST_F(MainFormTest, AnEmptyLevelFolderLeftBehindGoesAtStart) {
+    std::filesystem::create_directories(home() / "Tumblo-Level");
+    createForm();
+    EXPECT_FALSE(std::filesystem::exists(home() / "Tumblo-Level"));
+}
+
 // A file named on the command line opens as if chosen in the open dialog.
 TEST_F(MainFormTest, FileGivenAtStartOpensAsTheOpenCommandWould) {
     writeFile("ledge.rlv", LedgeLevel);

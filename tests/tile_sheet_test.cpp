@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include <jerror.h>
 
@@ -42,12 +45,6 @@ TEST(TileSheetTest, FailuresGiveTheErrorBoxText) {
         {"empty", [] { writeFile("stones.jpg", ""); }, jpegError.arg(JERR_INPUT_EMPTY)},
         {"not a JPEG", [] { writeFile("stones.jpg", "GIF89a, not a JPEG at all"); },
          jpegError.arg(JERR_NO_SOI)},
-        {"a header claiming 8192 x 8192 pixels",
-         [] {
-             writeFile("stones.jpg",
-                       withClaimedSize(jpegBytes(makeTiles(CellSize, CellSize)), 8192, 8192));
-         },
-         jpegError.arg(JERR_IMAGE_TOO_BIG)},
     };
     for (const Case& c : cases) {
         WorkingTempDirectory dir;
@@ -55,6 +52,29 @@ TEST(TileSheetTest, FailuresGiveTheErrorBoxText) {
         const TileSheet sheet = loadTileSheet();
         EXPECT_EQ(sheet.error, c.text) << c.what;
         EXPECT_TRUE(sheet.Tiles.isNull()) << c.what;
+    }
+}
+
+// A picture larger than the game takes is refused in words of its own, in
+// German, with the size its header claims; libjpeg refuses one wider or
+// higher than it can decode before telling its size.
+TEST(TileSheetTest, PictureOverTheSizeLimitIsNamedAsSuch) {
+    const QString tooLarge = QStringLiteral(
+        "Das Bild in stones.jpg ist zu groß: höchstens 4194304 Bildpunkte sind erlaubt.");
+    const std::tuple<int, int, QString> cases[] = {
+        {2048, 2049, QStringLiteral("Das Bild ist 2048 × 2049 Bildpunkte groß.")},
+        {8192, 8192, QStringLiteral("Das Bild ist 8192 × 8192 Bildpunkte groß.")},
+        {65535, 65535, QStringLiteral("Das Bild ist breiter oder höher als 65500 Bildpunkte.")},
+    };
+    for (const auto& [width, height, details] : cases) {
+        WorkingTempDirectory dir;
+        writeFile("stones.jpg",
+                  withClaimedSize(jpegBytes(makeTiles(CellSize, CellSize)), width, height));
+        const TileSheet sheet = loadTileSheet();
+        EXPECT_EQ(sheet.error, tooLarge) << width;
+        EXPECT_EQ(sheet.details, QDir::current().absoluteFilePath("stones.jpg") + '\n' + details)
+            << width;
+        EXPECT_TRUE(sheet.Tiles.isNull());
     }
 }
 

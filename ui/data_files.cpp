@@ -124,6 +124,14 @@ QString otherPlayerLevelDir() {
     return other != inUse && holdsLevels(other) ? other : QString();
 }
 
+void removeEmptyPlayerLevelDirs() {
+    // rmdir takes nothing but an empty folder.
+    QDir().rmdir(levelFolderIn(QDir::homePath()));
+    if (const QString documents = documentsDir(); !documents.isEmpty()) {
+        QDir().rmdir(levelFolderIn(documents));
+    }
+}
+
 QString openDialogStart(const QString& programDir, const QStringList& dataDirs) {
     if (runsBesideItsData(programDir)) {
         return programDir;

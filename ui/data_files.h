@@ -62,6 +62,13 @@ QString playerLevelDir();
 // there is none.
 QString otherPlayerLevelDir();
 
+// Takes away the player's levels folders (in the documents folder and in
+// the home folder) where they are empty: a dialog makes one to show it and
+// takes it away again unless a level was saved into it, so an empty one is
+// what a game ended while a dialog showed it left behind. A folder with
+// anything in it stays.
+void removeEmptyPlayerLevelDirs();
+
 // Where the open dialog starts: a copy beside its data starts in its own
 // folder; an installed game in its level pack, else in the player's levels
 // folder when it is there, else in the home folder.

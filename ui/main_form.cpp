@@ -67,6 +67,9 @@ TMainForm::~TMainForm() {
 
 void TMainForm::FormCreate(const std::optional<QStringList>& givenDataDirs) {
     ProgramDir = programDirOf(QCoreApplication::applicationFilePath());
+    // Before the dialogs choose their folders: one a killed game left empty
+    // would be chosen.
+    removeEmptyPlayerLevelDirs();
     const QStringList dataDirs = givenDataDirs.value_or(gameDataDirs(ProgramDir));
     const QStringList sheetDirs = givenDataDirs.value_or(tileSheetDirs(ProgramDir));
     OpenDialog1->setDirectory(openDialogStart(ProgramDir, dataDirs));

@@ -48,16 +48,28 @@ TileSheet loadTileSheet(const QString& path) {
         return sheet;
     }
     sheet = tileSheetFromBytes(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
+        QFileInfo(path).fileName());
     if (!sheet.ok()) {
         sheet.details = QFileInfo(path).absoluteFilePath() + QLatin1Char('\n') + sheet.details;
     }
     return sheet;
 }
 
-TileSheet tileSheetFromBytes(std::span<const std::uint8_t> bytes) {
+TileSheet tileSheetFromBytes(std::span<const std::uint8_t> bytes, const QString& name) {
     TileSheet sheet;
     const JpegDecodeResult decoded = decodeJpeg(bytes);
+    if (decoded.tooLarge()) {
+        // The game's own limit, not a fault of the picture: said in words.
+        sheet.error = errorBoxText(qtText(PictureTooLargeText).arg(name).arg(MaxJpegPixels));
+        sheet.details =
+            decoded.claimedWidth > 0
+                ? QStringLiteral("Das Bild ist %1 × %2 Bildpunkte groß.")
+                      .arg(decoded.claimedWidth)
+                      .arg(decoded.claimedHeight)
+                : QStringLiteral("Das Bild ist breiter oder höher als 65500 Bildpunkte.");
+        return sheet;
+    }
     if (!decoded.ok()) {
         sheet.error = jpegErrorText(decoded.error);
         sheet.details = QString::fromStdString(decoded.message);

@@ -34,8 +34,10 @@ TileSheet loadTileSheet(const QString& path = QLatin1String(TileSheetFile));
 // The error of a tile sheet `name` found in none of the folders looked in.
 TileSheet missingTileSheet(const QString& name);
 
-// The tile sheet decoded from the bytes of its file.
-TileSheet tileSheetFromBytes(std::span<const std::uint8_t> bytes);
+// The tile sheet decoded from the bytes of its file, named `name` in the
+// error box.
+TileSheet tileSheetFromBytes(std::span<const std::uint8_t> bytes,
+                             const QString& name = QLatin1String(TileSheetFile));
 
 // An error message as the error box shows it: with a full stop appended
 // when the last character sorts after the full stop.
