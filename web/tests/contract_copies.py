@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Fails when a script, style or page of the site, or a browser test, holds a
-copy of a text or file name that the core's contract defines: those reach
-the page only through js/contract.js.
+"""Fails when a script, style or page of the site, or a browser or Node
+test, holds a copy of a text or file name that the core's contract
+defines: those reach the page only through js/contract.js.
 
     contract_copies.py MAKE_CONTRACT
 
@@ -47,6 +47,7 @@ def main():
         sys.exit("the contract defines no texts: is it the right program?")
     files = [p for p in (WEB / "site").rglob("*") if p.suffix in (".js", ".html", ".css")]
     files += sorted(p for p in (WEB / "tests").glob("*.py") if p.name != pathlib.Path(__file__).name)
+    files += sorted((WEB / "tests").glob("*.test.mjs"))
     found = [line for path in files for line in copies(path, path.read_text(encoding="utf-8"), strings)]
     print("\n".join(found) or f"no copies of the contract's {len(strings)} texts in {len(files)} files")
     sys.exit(1 if found else 0)

@@ -2,14 +2,16 @@
 // the par and the hints asked; from them the streak, the days played, the
 // levels solved at par and the hints used, and a text to share that gives
 // nothing of the level away. Kept in the browser under the site's key; what
-// is stored is checked as any outside input.
+// is stored is checked as any outside input, day by day: one that does not
+// read is dropped, the others stay.
 
-import { readStored, writeStored } from "./storage.js";
+import { isCount } from "./progress.js";
+import { entriesOf, readStored, record, writeStored } from "./storage.js";
 import { t } from "./texts.js";
 
 const StoreName = "daily";
+// More than a century of days; of more, the latest are kept.
 export const MaxDays = 40000;
-const MaxCount = 9999;
 
 // "YYYY-MM-DD" of a Date in the player's time zone.
 export function dayKey(date) {
@@ -24,22 +26,19 @@ function validDay(key) {
   return date.getFullYear() === year && date.getMonth() === month - 1 && date.getDate() === day;
 }
 
-function count(value, least) {
-  return Number.isInteger(value) && value >= least && value <= MaxCount;
-}
-
-// The days of stored or imported data when every one reads, else null.
+// The days of stored or imported data that read: a date and a day solved
+// in some pushes (however many), with its par and the hints asked.
 export function checkedDays(days) {
-  if (typeof days !== "object" || days === null || Array.isArray(days)) return null;
-  const entries = Object.entries(days);
-  if (entries.length > MaxDays) return null;
-  const checked = {};
-  for (const [key, day] of entries) {
-    if (!validDay(key) || typeof day !== "object" || day === null) return null;
-    if (!count(day.pushes, 1) || !count(day.par, 1) || !count(day.hints, 0)) return null;
-    checked[key] = { pushes: day.pushes, par: day.par, hints: day.hints };
+  const kept = [];
+  for (const [key, day] of entriesOf(days)) {
+    if (validDay(key) && day && typeof day === "object" && isCount(day.pushes, 1) &&
+        isCount(day.par, 1) && isCount(day.hints, 0)) {
+      kept.push([key, { pushes: day.pushes, par: day.par, hints: day.hints }]);
+    }
   }
-  return checked;
+  // "YYYY-MM-DD" sorts as the dates do.
+  kept.sort(([a], [b]) => (a < b ? 1 : a > b ? -1 : 0));
+  return record(kept.slice(0, MaxDays));
 }
 
 // The better of two results of one day: fewer pushes, then fewer hints.
@@ -51,8 +50,7 @@ export function betterDay(a, b) {
 
 export class DailyStats {
   constructor() {
-    this.days = {};
-    this.days = checkedDays(readStored(StoreName) ?? {}) ?? {};
+    this.days = checkedDays(readStored(StoreName));
   }
 
   // A solved level of the day; returns whether the browser kept it.

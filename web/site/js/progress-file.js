@@ -1,45 +1,32 @@
 // "Fortschritt sichern" and "Fortschritt laden": the progress kept in this
 // browser (the best count of each level and the levels of the day) as a
-// file, and such a file read back. A file is outside input: anything that
-// is not a progress file of this game, or is damaged, is refused with a
-// message, and then nothing of the stored progress changes. An accepted
-// file is merged with what is stored: of each level and day the better
-// result stays.
+// file, and such a file read back. A file is outside input: one that is not
+// a progress file of this game, or is damaged as a whole, is refused with a
+// message, and then nothing of the stored progress changes. Of an accepted
+// file each entry is checked on its own, and one that does not read (a name
+// that is no level's, a count that is no count) is left out and not
+// counted; the rest is merged with what is stored: of each level and day
+// the better result stays.
 
-import { readStored, writeStored } from "./storage.js";
+import { entriesOf, isRecord, readStored, writeStored } from "./storage.js";
 import { betterDay, checkedDays } from "./daily-stats.js";
+import { checkedBest } from "./progress.js";
 import { t } from "./texts.js";
 
 const Format = "tumblo-progress";
 const Version = 1;
 // A progress file of every level and forty thousand days stays far below.
 export const MaxFileBytes = 4 << 20;
-const MaxLevels = 10000;
-const MaxMoves = 9999;
 
 export const FileName = "tumblo-fortschritt.json";
-
-function checkedBest(best) {
-  if (typeof best !== "object" || best === null || Array.isArray(best)) return null;
-  const entries = Object.entries(best);
-  if (entries.length > MaxLevels) return null;
-  const checked = {};
-  for (const [id, moves] of entries) {
-    if (!/^[a-z0-9-]{1,80}$/.test(id) || !Number.isInteger(moves) || moves < 1 || moves > MaxMoves) {
-      return null;
-    }
-    checked[id] = moves;
-  }
-  return checked;
-}
 
 // The text of the progress file.
 export function progressFileText() {
   return JSON.stringify({
     format: Format,
     version: Version,
-    best: checkedBest(readStored("progress")?.best) ?? {},
-    daily: checkedDays(readStored("daily") ?? {}) ?? {},
+    best: checkedBest(readStored("progress")?.best),
+    daily: checkedDays(readStored("daily")),
   }, null, 1);
 }
 
@@ -60,17 +47,17 @@ export async function importProgressFile(file) {
     const newer = Number.isInteger(data.version) && data.version > Version;
     return { ok: false, message: t(newer ? "progressNewer" : "progressDamaged") };
   }
+  if (!isRecord(data.best) || !isRecord(data.daily)) return { ok: false, message: t("progressDamaged") };
   const best = checkedBest(data.best);
   const daily = checkedDays(data.daily);
-  if (!best || !daily) return { ok: false, message: t("progressDamaged") };
 
   const progress = readStored("progress");
   const days = readStored("daily");
-  const merged = { ...(progress && typeof progress === "object" ? progress : {}) };
-  merged.best = checkedBest(merged.best) ?? {};
-  for (const [id, moves] of Object.entries(best)) merged.best[id] = Math.min(moves, merged.best[id] ?? moves);
-  const mergedDays = checkedDays(days ?? {}) ?? {};
-  for (const [key, day] of Object.entries(daily)) mergedDays[key] = betterDay(mergedDays[key], day);
+  const merged = { ...(isRecord(progress) ? progress : {}) };
+  merged.best = checkedBest(merged.best);
+  for (const [id, moves] of entriesOf(best)) merged.best[id] = Math.min(moves, merged.best[id] ?? moves);
+  const mergedDays = checkedDays(days);
+  for (const [key, day] of entriesOf(daily)) mergedDays[key] = betterDay(mergedDays[key], day);
   if (!writeStored("progress", merged) || !writeStored("daily", mergedDays)) {
     // Nothing lost: what was stored before goes back.
     writeStored("progress", progress);

@@ -1,23 +1,42 @@
 // The player's progress, kept in the browser: the fewest moves each level
 // was solved in, and the level played last with where it stands (the
 // game's saved session). Where the browser refuses the storage, play goes
-// on and `kept` is false.
+// on and `kept` is false. What is stored is checked as any outside input,
+// entry by entry: one that does not read is dropped, the others stay.
 
-import { readStored, writeStored } from "./storage.js";
+import { entriesOf, readStored, record, writeStored } from "./storage.js";
 
 // What an earlier version of the page kept, under one name for every copy.
 const OldKey = "tumblo.progress";
+// More levels than any pack and its links will have.
+export const MaxLevels = 10000;
+
+// The name of a level: the pack's file names ("007-treppe"), "builtin".
+export function isLevelId(id) {
+  return /^[a-z0-9-]{1,80}$/.test(id);
+}
+
+// A count of moves or pushes: a win of any length is counted exactly.
+export function isCount(value, least) {
+  return Number.isSafeInteger(value) && value >= least;
+}
+
+// The best counts of a stored or imported collection: each entry with a
+// level's name and a count of moves, up to MaxLevels of them.
+export function checkedBest(best) {
+  const kept = [];
+  for (const [id, moves] of entriesOf(best)) {
+    if (kept.length < MaxLevels && isLevelId(id) && isCount(moves, 1)) kept.push([id, moves]);
+  }
+  return record(kept);
+}
 
 export class Progress {
   constructor() {
-    this.data = { best: {}, last: null };
+    this.data = { best: record(), last: null };
     const stored = readStored("progress") ?? this.older();
     if (stored && typeof stored === "object") {
-      if (stored.best && typeof stored.best === "object") {
-        for (const [id, moves] of Object.entries(stored.best)) {
-          if (Number.isInteger(moves) && moves > 0) this.data.best[id] = moves;
-        }
-      }
+      this.data.best = checkedBest(stored.best);
       if (isLastLevel(stored.last)) this.data.last = stored.last;
     }
     this.kept = this.save();
