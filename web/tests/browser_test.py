@@ -830,6 +830,107 @@ class Offline(Page):
             self.assertEqual(self.view("cursorRow")[0], 7)
 
 
+    # The resources the page loaded, by their paths on the server.
+    USED = """(() => [...performance.getEntriesByType('resource').map(e => e.name),
+                      ...[...document.scripts].map(s => s.src)]
+                  .filter(Boolean).map(u => new URL(u).pathname.slice(1)))()"""
+
+    def two_versions(self):
+        """The site as built and a next version in which every file changed."""
+        staged = os.path.join(os.path.dirname(os.path.abspath(SITE)), "staging")
+        work = tempfile.mkdtemp(prefix="tumblo-versions-")
+        self.addCleanup(shutil.rmtree, work)
+        first, second = os.path.join(work, "first"), os.path.join(work, "second")
+        shutil.copytree(SITE, first)
+        changed_everywhere(staged, second)
+        return work, first, second
+
+    def update(self):
+        """Asks the browser to look for a new version now: 'unchanged' when
+        the worker is the same, else what became of the new one ('installed'
+        when it is kept, 'redundant' when it was not taken)."""
+        return self.js("""(async () => {
+            const registration = await navigator.serviceWorker.getRegistration();
+            let found = null;
+            registration.addEventListener('updatefound', () => { found = registration.installing; });
+            await registration.update().catch(() => {});
+            const worker = found ?? registration.installing;
+            if (!worker) return 'unchanged';
+            const ended = () => ['installed', 'activated', 'redundant'].includes(worker.state);
+            if (!ended()) await new Promise(done => worker.addEventListener('statechange', () => ended() && done()));
+            return worker.state; })()""")
+
+    def test_a_copy_in_a_folder_below_another_starts_and_keeps_its_own(self):
+        work, first, second = self.two_versions()
+        root = os.path.join(work, "root")
+        shutil.copytree(first, os.path.join(root, "a"))
+        shutil.copytree(second, os.path.join(root, "a", "b"))
+        with serve(root) as url:
+            self.browser.open(url + "a/")
+            self.js('tumblo.dialogs.close()')
+            self.wait_until_kept()
+            # Under the worker of the copy above at first, the copy below
+            # starts with its own page and files, and then takes its own.
+            self.browser.open(url + "a/b/")
+            self.assertTrue(all(path.startswith("a/b/") for path in self.js(self.USED)))
+            self.browser.wait_for("navigator.serviceWorker.controller?.scriptURL === "
+                                  f"{url + 'a/b/sw.js'!r}", 60)
+            self.assertTrue(self.js("document.documentElement.outerHTML.includes('next version')"))
+        # Without the network each copy plays from its own cache.
+        for folder, version in (("a/b/", True), ("a/", False)):
+            self.browser.open(url + folder)
+            self.assertEqual(self.js("document.documentElement.outerHTML.includes('next version')"),
+                             version, folder)
+            self.browser.key("ArrowDown", "ArrowDown", 40)
+            self.assertEqual(self.view("cursorRow")[0], 7, folder)
+
+    def test_an_update_copied_file_by_file_is_taken_whole_or_not_at_all(self):
+        work, first, second = self.two_versions()
+        unhashed = {"index.html", "manifest.webmanifest", "sw.js"}
+        old, new = site_files(first) - unhashed, site_files(second) - unhashed
+        page = {"index.html", "manifest.webmanifest"}
+        orders = {
+            "the hashed files, the worker, then the page": [new, {"sw.js"}, page],
+            "the page, the worker, then the hashed files": [page, {"sw.js"}, new],
+        }
+        for number, (order, steps) in enumerate(orders.items()):
+            with self.subTest(order):
+                self.browser.close()
+                self.browser = Browser(CHROMIUM)
+                live = os.path.join(work, f"live-{number}")
+                shutil.copytree(first, live)
+                with serve(live) as url:
+                    self.browser.open(url)
+                    self.js('tumblo.dialogs.close()')
+                    self.wait_until_kept()
+                    for files in steps[:-1]:
+                        for file in files:
+                            os.makedirs(os.path.dirname(os.path.join(live, file)), exist_ok=True)
+                            shutil.copy(os.path.join(second, file), os.path.join(live, file))
+                        self.assertIn(self.update(), ("unchanged", "redundant"), f"after {sorted(files)[:3]}")
+                        # The old version plays on, whole.
+                        self.browser.call("Page.reload")
+                        self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+                        self.assertLessEqual(set(self.js(self.USED)) - unhashed, old)
+                    for file in steps[-1]:
+                        os.makedirs(os.path.dirname(os.path.join(live, file)), exist_ok=True)
+                        shutil.copy(os.path.join(second, file), os.path.join(live, file))
+                    # What the old version needed goes from the server.
+                    for file in old:
+                        os.unlink(os.path.join(live, file))
+                    self.assertEqual(self.update(), "installed")
+                    self.browser.wait_for("!document.getElementById('update-note').hidden", 30)
+                    self.js("globalThis.oldPage = true")
+                    self.click_button("update-button")
+                    self.browser.wait_for("!globalThis.oldPage && document.body && "
+                                          "document.body.dataset.ready === '1'", 30)
+                    self.assertLessEqual(set(self.js(self.USED)) - unhashed, new)
+                    self.assertEqual(self.js("caches.keys().then(k => k.length)"), 1)
+                    self.browser.call("Page.reload")
+                    self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+                    self.assertTrue(self.js("document.documentElement.outerHTML.includes('next version')"))
+
+
 class Install(unittest.TestCase):
     def test_the_browser_sees_the_manifest_and_the_service_worker(self):
         # In the browser's own profile: a fresh context is private, where no
@@ -925,15 +1026,8 @@ class ProgressFile(Page):
             (json.dumps([good]), "progressNotOurs"),
             (json.dumps({**good, "version": 2}), "progressNewer"),
             (json.dumps({**good, "version": "1"}), "progressDamaged"),
-            (json.dumps({**good, "best": {"regal": 0}}), "progressDamaged"),
-            (json.dumps({**good, "best": {"regal": 1.5}}), "progressDamaged"),
-            (json.dumps({**good, "best": {"../x": 3}}), "progressDamaged"),
-            (json.dumps({**good, "best": {"regal": 10 ** 12}}), "progressDamaged"),
-            (json.dumps({**good, "daily": {"2027-02-30": {"pushes": 3, "par": 3, "hints": 0}}}), "progressDamaged"),
-            (json.dumps({**good, "daily": {"2027-03-01": {"pushes": 3, "par": 3, "hints": -1}}}), "progressDamaged"),
-            (json.dumps({**good, "daily": {"2027-03-01": {"pushes": 3, "par": 3}}}), "progressDamaged"),
-            (json.dumps({**good, "daily": {f"{2000 + i // 365}-01-01": {} for i in range(3)}}), "progressDamaged"),
-            (json.dumps({**good, "best": {f"l{i}": 1 for i in range(10001)}}), "progressDamaged"),
+            (json.dumps({**good, "best": [1]}), "progressDamaged"),
+            (json.dumps({k: v for k, v in good.items() if k != "daily"}), "progressDamaged"),
             (" " * (4 << 20) + json.dumps(good), "progressTooLarge"),
         ]
         for text, reason in refused:
@@ -945,7 +1039,35 @@ class ProgressFile(Page):
                          ".then(m => m.importProgressFile(new Blob([new Uint8Array([0x7b, 0xff, 0x7d])])))")
         self.assertFalse(answer["ok"])
         self.assertEqual(self.stored(), before)
-        self.assertTrue(self.import_text(json.dumps(good))["ok"])
+        # Entries that do not read are left out one by one, and said so: the
+        # others load, and nothing stored is lost.
+        left_out = [
+            {"best": {"regal": 0}}, {"best": {"regal": 1.5}}, {"best": {"../x": 3}},
+            {"best": {"__proto__": 3}}, {"best": {"regal": 2 ** 53}},
+            {"daily": {"2027-02-30": {"pushes": 3, "par": 3, "hints": 0}}},
+            {"daily": {"2027-03-01": {"pushes": 3, "par": 3, "hints": -1}}},
+            {"daily": {"2027-03-01": {"pushes": 3, "par": 3}}},
+            {"daily": {"2000-01-01": {}}},
+        ]
+        for entries in left_out:
+            text = json.dumps({**good, "best": {"treppe": 4, **entries.get("best", {})},
+                               "daily": entries.get("daily", {})})
+            answer = self.import_text(text)
+            self.assertTrue(answer["ok"], text)
+            self.assertEqual(answer["message"],
+                             self.t("progressLoaded", 1, 0) + " " + self.t("progressLeftOut", 1), text)
+        self.assertEqual(self.js(self.module("daily-stats.js") + ".then(m => new m.DailyStats().day('2027-03-14'))"),
+                         {"pushes": 12, "par": 12, "hints": 0})
+        # A win of any length, and a name that is a name.
+        answer = self.import_text(json.dumps({**good, "best": {"constructor": 5, "regal": 10 ** 12}}))
+        self.assertEqual(answer["message"], self.t("progressLoaded", 2, 0))
+        self.assertEqual(self.js(self.module("progress.js") +
+                                 ".then(m => { const p = new m.Progress(); return [p.best('constructor'), p.best('regal')]; })"),
+                         [5, 10 ** 12])
+        # More levels than any pack and its links: the first ten thousand.
+        many = json.dumps({**good, "best": {f"l{i}": 1 for i in range(10001)}})
+        self.assertEqual(self.import_text(many)["message"],
+                         self.t("progressLoaded", 10000, 0) + " " + self.t("progressLeftOut", 1))
 
 
 class Links(Page):

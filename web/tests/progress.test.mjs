@@ -110,7 +110,8 @@ test("a loaded file counts and keeps the entries that read, names like any other
     `{"format": "tumblo-progress", "version": 1, "daily": {},
       "best": {"constructor": 4, "__proto__": 3, "hasownproperty": 2, "001-level": 0}}`));
   assert.equal(answer.ok, true);
-  assert.equal(answer.message, t("progressLoaded", 2, 0), "the two names of levels");
+  assert.equal(answer.message, `${t("progressLoaded", 2, 0)} ${t("progressLeftOut", 2)}`,
+    "two names of levels, two entries left out");
   const progress = new Progress();
   assert.equal(progress.best("constructor"), 4);
   assert.equal(progress.best("hasownproperty"), 2);
@@ -130,6 +131,7 @@ test("a loaded file is merged: the better result of each level and day stays", a
     daily: { "2027-03-01": { pushes: 12, par: 8, hints: 0 }, "2027-03-02": { pushes: 20000, par: 8, hints: 1 } },
   }));
   assert.equal(answer.ok, true, answer.message);
+  assert.equal(answer.message, t("progressLoaded", 3, 2));
   assert.deepEqual({ ...readStored("progress").best }, { "001-level": 5, "002-level": 3, "003-level": 10000 });
   assert.deepEqual(readStored("daily"), {
     "2027-03-01": { pushes: 9, par: 8, hints: 0 },

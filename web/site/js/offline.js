@@ -37,20 +37,30 @@ export async function keepProgress() {
   }
 }
 
+// Whether the page is kept by this copy's own worker: a copy of the site in a
+// folder below another is shown at first under the other copy's worker,
+// which leaves it to the network.
+function keptByOwnWorker(controller, page) {
+  return Boolean(controller) && controller.scriptURL === new URL("sw.js", page).href;
+}
+
 async function register() {
   if (!("serviceWorker" in navigator) || !globalThis.isSecureContext) return;
   // A page that played an older version loads anew when the new one takes
   // over; the first version taking over a fresh page changes nothing it shows.
-  const hadController = Boolean(navigator.serviceWorker.controller);
+  const hadController = keptByOwnWorker(navigator.serviceWorker.controller, location.href);
   navigator.serviceWorker.addEventListener("controllerchange", () => {
     if (hadController) location.reload();
   });
   try {
-    const registration = await navigator.serviceWorker.register("sw.js");
+    // Asked for past every cache, so that a new version is seen at once.
+    const registration = await navigator.serviceWorker.register("sw.js", { updateViaCache: "none" });
     const watch = (worker) => {
       if (!worker) return;
       const check = () => {
-        if (worker.state === "installed" && navigator.serviceWorker.controller) announce(worker);
+        if (worker.state === "installed" && keptByOwnWorker(navigator.serviceWorker.controller, location.href)) {
+          announce(worker);
+        }
       };
       worker.addEventListener("statechange", check);
       check();

@@ -4,9 +4,9 @@
 // a progress file of this game, or is damaged as a whole, is refused with a
 // message, and then nothing of the stored progress changes. Of an accepted
 // file each entry is checked on its own, and one that does not read (a name
-// that is no level's, a count that is no count) is left out and not
-// counted; the rest is merged with what is stored: of each level and day
-// the better result stays.
+// that is no level's, a count that is no count) is left out, not counted,
+// and the message says how many were; the rest is merged with what is
+// stored: of each level and day the better result stays.
 
 import { entriesOf, isRecord, readStored, writeStored } from "./storage.js";
 import { betterDay, checkedDays } from "./daily-stats.js";
@@ -64,5 +64,9 @@ export async function importProgressFile(file) {
     writeStored("daily", days);
     return { ok: false, message: t("progressNotKept") };
   }
-  return { ok: true, message: t("progressLoaded", Object.keys(best).length, Object.keys(daily).length) };
+  const levels = Object.keys(best).length;
+  const dates = Object.keys(daily).length;
+  const leftOut = entriesOf(data.best).length + entriesOf(data.daily).length - levels - dates;
+  const loaded = t("progressLoaded", levels, dates);
+  return { ok: true, message: leftOut > 0 ? `${loaded} ${t("progressLeftOut", leftOut)}` : loaded };
 }

@@ -194,6 +194,8 @@ const de = {
   loadProgress: "Fortschritt laden",
   progressLoaded: (levels, days) =>
     `Fortschritt geladen: ${levels === 1 ? "1 Level" : `${levels} Levels`}, ${days === 1 ? "1 Tag" : `${days} Tage`} mit Level des Tages.`,
+  progressLeftOut: plural("1 Eintrag der Datei ließ sich nicht lesen und ist ausgelassen.",
+    "# Einträge der Datei ließen sich nicht lesen und sind ausgelassen."),
   progressRefused: "Fortschritt nicht geladen",
   progressTooLarge: "Die Datei ist zu groß für einen Tumblo-Fortschritt.",
   progressNotOurs: "Die Datei ist kein Tumblo-Fortschritt.",
@@ -391,6 +393,8 @@ const en = {
   loadProgress: "Load progress",
   progressLoaded: (levels, days) =>
     `Progress loaded: ${levels === 1 ? "1 level" : `${levels} levels`}, ${days === 1 ? "1 day" : `${days} days`} of the level of the day.`,
+  progressLeftOut: plural("1 entry of the file could not be read and is left out.",
+    "# entries of the file could not be read and are left out."),
   progressRefused: "Progress not loaded",
   progressTooLarge: "The file is too large for Tumblo progress.",
   progressNotOurs: "The file is no Tumblo progress.",
