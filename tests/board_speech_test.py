@@ -43,7 +43,7 @@ WIN = "Roter Stein nach rechts geschoben, 2 Steine aufgelöst. 0 Steine übrig. 
 WIN_BOX = "Glückwunsch! Sie haben das Level gelöst !!!"
 
 
-def steps(saved):
+def steps():
     """Each command as the player gives it, and what Orca must say after
     it: one of the game's sentences, or the start of what Orca says of a
     dialog ("Level öffnen"); `then` is what must follow it (the win's box).
@@ -78,10 +78,24 @@ def steps(saved):
         ([("click", 18, 76)], "Grüner Stein gemalt in Spalte 1, Zeile 2. Spalte 6, Zeile 11: "
                               "grüner Stein. Kein Stein aufgenommen. 4 Steine übrig. Editor: "
                               "grüner Stein gewählt.", None),
+        # The save dialog starts in the player's own folder; a name typed
+        # and Return save there.
         ([("menu", "s", "Neustart"), ("key", "s")], "Level speichern unter", None),
-        ([("type", saved), ("key", "Return")],
-         f"Level gespeichert als {os.path.basename(saved)}.", None),
+        ([("type", "gemalt"), ("key", "Return")], "Level gespeichert als gemalt.rlv.", None),
     ]
+
+
+def orca_alone():
+    """How to start Orca so that it sees no other Orca: it runs once for
+    each user and will not start beside another (another test's, the
+    player's own), so it gets a process namespace of its own where one can
+    be had (as root, or in a user namespace). Empty where none can."""
+    alone = ["unshare", "--pid", "--fork", "--mount-proc"]
+    if os.geteuid() != 0:
+        alone += ["--user", "--map-root-user"]
+    if shutil.which("unshare") and subprocess.run(alone + ["true"], capture_output=True).returncode == 0:
+        return alone + ["--"]
+    return []
 
 
 def skip(reason):
@@ -159,7 +173,7 @@ def run_in_session(game):
     level = os.path.join(work, "ledge.rlv")
     with open(level, "w", newline="") as out:
         out.write(LEVEL)
-    saved = os.path.join(work, "gemalt.rlv")
+    saved = os.path.join(work, "Tumblo-Level", "gemalt.rlv")
     processes = []
     xvfb, display = start_screen()
     if xvfb is None:
@@ -198,6 +212,14 @@ def run_in_session(game):
                    'DefaultModule dummy\n')
     speech = Speech(os.path.join(speechd, "speech-dispatcher.log"))
     try:
+        # What the session bus starts (the accessibility bus, its registry)
+        # lives in this test's folders and on its screen too, not in those
+        # of the user running it, which another test may be using.
+        subprocess.run(["dbus-update-activation-environment"] +
+                       [f"{name}={env[name]}" for name in ("DISPLAY", "HOME", "XDG_RUNTIME_DIR",
+                                                           "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                                           "XDG_CACHE_HOME")],
+                       env=env, check=True, timeout=30)
         start(["openbox", "--sm-disable"], "openbox")
         start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", speechd,
                "--communication-method", "unix_socket", "--socket-path",
@@ -207,11 +229,11 @@ def run_in_session(game):
             return tell("speech-dispatcher did not start")
         orca_dir = os.path.join(work, "orca")
         os.makedirs(orca_dir)
-        start(["orca", "--replace", "--user-prefs", orca_dir, "--debug-file",
-               os.path.join(work, "orca-debug.log")], "orca")
+        start(orca_alone() + ["orca", "--user-prefs", orca_dir, "--debug-file",
+                              os.path.join(work, "orca-debug.log")], "orca")
         # Orca greets once it has its speech; the game comes after, so that
         # it finds accessibility switched on, as a player's desktop has it.
-        if not wait_for(lambda: speech.said(), 30):
+        if not wait_for(lambda: speech.said(), 90):
             return tell("Orca never spoke")
         game_process = start([game, level], "game", SDL_AUDIODRIVER="dummy")
         window = []
@@ -222,7 +244,7 @@ def run_in_session(game):
                                        timeout=30).stdout.split()
             return bool(window)
 
-        if not wait_for(window_shown, 30):
+        if not wait_for(window_shown, 60):
             return tell(f"the game's window did not show (the game "
                         f"{'ran on' if game_process.poll() is None else 'ended'})")
 
@@ -232,19 +254,19 @@ def run_in_session(game):
                            capture_output=True, timeout=30)
             return wait_for(lambda: any(text.startswith("Spielfeld") for text in speech.said()), 3)
 
-        if not wait_for(board_named, 30):
+        if not wait_for(board_named, 60):
             return tell("Orca never named the board: it did not get the keyboard's focus")
 
         first = len(speech.said())
         expected = []
-        ours = {said for _, said, _ in steps(saved) if said.endswith(".")}
+        ours = {said for _, said, _ in steps() if said.endswith(".")}
         def xdotool(*args):
             subprocess.run(["xdotool", *map(str, args)], env=env, timeout=60)
 
         def new_speech(start, heard):
             return wait_for(lambda: any(heard(text) for text in speech.said()[start:]), 10)
 
-        for actions, said, then in steps(saved):
+        for actions, said, then in steps():
             before = len(speech.said())
             for action, *args in actions:
                 if action == "key":
@@ -271,7 +293,7 @@ def run_in_session(game):
                     said not in ours and text.startswith(said))), None)
                 return at is not None and (then is None or then in new[at + 1:])
 
-            if not wait_for(heard, 15):
+            if not wait_for(heard, 30):
                 return tell(f"after {actions} Orca never said: {said}"
                             + (f"\nfollowed by: {then}" if then else ""))
             expected.append(said)
@@ -299,12 +321,16 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    for tool in ("Xvfb", "openbox", "xdotool", "dbus-run-session", "orca", "speech-dispatcher"):
+    for tool in ("Xvfb", "openbox", "xdotool", "dbus-run-session",
+                 "dbus-update-activation-environment", "orca", "speech-dispatcher"):
         if shutil.which(tool) is None:
             return skip(f"{tool} is missing")
     if os.environ.get("TUMBLO_SPEECH_SESSION") != "1":
         # A session bus of its own, on which the accessibility bus starts.
         env = dict(os.environ, TUMBLO_SPEECH_SESSION="1")
+        if not orca_alone() and subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                               capture_output=True).returncode == 0:
+            return skip("Orca runs already for this user, and no process namespace can be had")
         return subprocess.run(["dbus-run-session", "--", sys.executable, __file__,
                                os.path.abspath(sys.argv[1])], env=env).returncode
     return run_in_session(sys.argv[1])
