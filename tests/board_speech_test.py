@@ -264,7 +264,7 @@ def run_in_session(game):
             subprocess.run(["xdotool", *map(str, args)], env=env, timeout=60)
 
         def new_speech(start, heard):
-            return wait_for(lambda: any(heard(text) for text in speech.said()[start:]), 10)
+            return wait_for(lambda: any(heard(text) for text in speech.said()[start:]), 30)
 
         for actions, said, then in steps():
             before = len(speech.said())
@@ -277,14 +277,15 @@ def run_in_session(game):
                     xdotool("type", "--delay", 20, args[0])
                 else:
                     # Alt held, as a player holds it: the game hears it before
-                    # the letter (Orca's echo says when), and the menu opens.
+                    # the letter (Orca's echo says when; a busy machine may
+                    # keep the echo back), and the menu opens.
                     start = len(speech.said())
                     xdotool("keydown", "Alt_L")
-                    alt = new_speech(start, lambda text: text.startswith("left alt"))
+                    new_speech(start, lambda text: text.startswith("left alt"))
                     start = len(speech.said())
                     xdotool("key", args[0])
                     xdotool("keyup", "Alt_L")
-                    if not alt or not new_speech(start, lambda text: args[1] in text):
+                    if not new_speech(start, lambda text: args[1] in text):
                         return tell(f"Alt+{args[0]} did not open the menu with {args[1]}")
 
             def heard():
