@@ -30,7 +30,9 @@ inline constexpr std::array GameKeys{
 };
 
 // One key press: move the cursor, pick up or put down, or push the picked-up
-// stone; then settle, count and, with no stone left, run the win sequence.
+// stone; then settle, count and, with no stone left, run the win sequence
+// (the message, then the start layout back). What follows a win is the
+// front end's: the game opens no dialog.
 // Any other key runs only the settling, the count and the final redraw.
 // Does nothing at all in editor mode.
 void pressKey(GameState& state, GameHost& host, std::uint16_t key);

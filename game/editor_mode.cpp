@@ -1,4 +1,4 @@
-#include "editor/editor.h"
+#include "game/editor_mode.h"
 
 #include "game/geometry.h"
 
@@ -14,14 +14,16 @@ void toggleEditor(GameState& state, GameHost& host) {
     host.redraw(state.Board);
 }
 
-void paintAt(GameState& state, GameHost& host, int x, int y) {
+PaintResult paintAt(GameState& state, GameHost& host, int x, int y) {
+    PaintResult result;
     if (!state.EditorMode) {
-        return;
+        return result;
     }
     for (int i = 0; i < PaletteEntries; ++i) {
         if (x >= PaletteLeft && x <= PaletteLeft + CellSize && y >= PalettePitch * i &&
             y <= PalettePitch * i + CellSize) {
             state.PaletteIndex = i;
+            result.chosenTile = i;
             host.redraw(state.Board);
         }
     }
@@ -30,10 +32,12 @@ void paintAt(GameState& state, GameHost& host, int x, int y) {
             if (x >= (col - 1) * CellSize && x <= col * CellSize && y >= (row - 1) * CellSize &&
                 y <= row * CellSize) {
                 state.Board.at(col, row) = codeOfTile(state.PaletteIndex);
+                result.painted.push_back({col, row});
                 host.redraw(state.Board);
             }
         }
     }
+    return result;
 }
 
 } // namespace tumblo
