@@ -340,6 +340,8 @@ void PlaySession::open(Call& call, const command::OpenLevel& open) {
 void PlaySession::startLevel(Call& call, const TLevel& level) {
     tumblo::startLevel(game_.state, level);
     game_.pushes = 0;
+    game_.wonPushes = 0;
+    game_.wonSolution.clear();
     forget();
     beforeEditor_.reset();
     editorCursor_.reset();
@@ -367,6 +369,8 @@ void PlaySession::toggleEditor(Call& call, const command::ToggleEditor& toggle) 
         // The painting becomes the start layout of a level of its own.
         tumblo::toggleEditor(game_.state, call);
         game_.pushes = 0;
+        game_.wonPushes = 0;
+        game_.wonSolution.clear();
         forget();
         beforeEditor_.reset();
     }

@@ -58,7 +58,7 @@ constexpr Wording English{
     .saveFailed = {"Could not save the file!", "Error"},
     .notALevel = {"This file is not a Tumblo level.", "Error"},
     .tooLarge = {"This file is too large for a Tumblo level.", "Error"},
-    .tiles = {"wall", "empty", "red stone", "blue stone", "green stone", "yellow stone",
+    .tiles = {"wall", "empty cell", "red stone", "blue stone", "green stone", "yellow stone",
               "purple stone", "orange stone", "cyan stone", "pink stone"},
     .invisibleStone = "invisible stone",
     .oneStone = "1 stone",

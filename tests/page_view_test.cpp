@@ -69,9 +69,6 @@ TEST_F(View, AKeyTellsEverythingItDidInOneView) {
     EXPECT_EQ(view.effects[1].stage, 1);
     EXPECT_EQ(sentenceOf(view),
               "Roter Stein nach rechts geschoben, 2 Steine aufgelöst. 2 Steine übrig.");
-    ASSERT_EQ(view.solutionCount, 1);
-    EXPECT_EQ(view.solutionComplete, 1);
-    EXPECT_EQ((std::vector<int>(view.solution, view.solution + 3)), (std::vector<int>{1, 11, 1}));
 
     ASSERT_EQ(view.stepCount, 2);
     EXPECT_EQ(view.steps[0].kind, static_cast<int>(StepKind::slide));
@@ -102,9 +99,6 @@ TEST_F(View, AWinShowsTheEmptyBoardWhileTheMessageIsUpThenTheStart) {
     EXPECT_EQ(view.effects[view.effectCount - 1].stage, view.stepCount);
     // The stages end where the stones ran out, not at the start put back.
     EXPECT_EQ(cellsOf(view.steps[view.stepCount - 1].board), bottomRows({"##########"}));
-    // The pushes that won, to share.
-    ASSERT_EQ(view.solutionCount, 1);
-    EXPECT_EQ((std::vector<int>(view.solution, view.solution + 3)), (std::vector<int>{1, 11, 1}));
 }
 
 TEST_F(View, CallsThatAreNoKeyHaveNoStagesAndSayWhetherTheyDidSomething) {
@@ -167,7 +161,6 @@ TEST_F(View, ASavedSessionIsTakenBackAndAStrangersIsNot) {
     EXPECT_EQ(restored.done, 1);
     EXPECT_EQ(cellsOf(restored.board), cellsOf(game.view().board));
     EXPECT_EQ(restored.undoDepth, 1);
-    EXPECT_EQ(restored.solutionCount, 1);
     other.play(command::ToggleEditor{true});
     EXPECT_TRUE(other.saveSession().empty());
 }

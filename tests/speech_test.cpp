@@ -78,7 +78,7 @@ TEST(BoardSentence, NamesEveryTileInEveryLanguage) {
         "Mauer",          "leer",         "roter Stein",     "blauer Stein",
         "grüner Stein",   "gelber Stein", "violetter Stein", "orangefarbener Stein",
         "türkiser Stein", "rosa Stein"};
-    const char* english[] = {"wall",        "empty",        "red stone",    "blue stone",
+    const char* english[] = {"wall",        "empty cell",   "red stone",    "blue stone",
                              "green stone", "yellow stone", "purple stone", "orange stone",
                              "cyan stone",  "pink stone"};
     for (int tile = 0; tile < 10; ++tile) {

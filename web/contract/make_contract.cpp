@@ -261,9 +261,6 @@ void writeModule() {
         view.number("effectSize", sizeof(ViewEffect));
         view.number("effectKind", offsetof(ViewEffect, effect));
         view.number("effectStage", offsetof(ViewEffect, stage));
-        view.number("solutionCount", offsetof(PageView, solutionCount));
-        view.number("solutionComplete", offsetof(PageView, solutionComplete));
-        view.number("solution", offsetof(PageView, solution));
         view.number("sentenceLength", offsetof(PageView, sentenceLength));
         view.number("sentence", offsetof(PageView, sentence));
         view.number("stepCount", offsetof(PageView, stepCount));

@@ -151,6 +151,17 @@ EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_link_code(int levelSize, int pushCou
     return &linkView;
 }
 
+// The link code of the level played with the pushes that won it last, and
+// their count as the challenge; without a win kept, the level's alone.
+EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_won_link_code() {
+    const tumblo::PlaySession& session = game().session();
+    const auto& solved = session.wonSolution();
+    const bool known = !solved.empty();
+    tumblo::fillLinkCode(linkView, {session.state().StartBoard, known ? solved : std::vector<tumblo::LinkPush>{},
+                                    known ? session.wonPushes() : 0});
+    return &linkView;
+}
+
 // Reads the first `size` bytes of the input buffer as a link's fragment
 // and, when they hold a level, starts it; tumblo_view then shows it.
 EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_open_link(int size) {

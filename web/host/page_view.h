@@ -66,13 +66,6 @@ struct PageView {
     std::int32_t won = 0;
     std::int32_t effectCount = 0;
     ViewEffect effects[MaxViewEffects] = {};
-    // The solution so far (after a win: the pushes that won), three bytes a
-    // push: the stone's column and row, 1 for a push to the right. Complete
-    // unless the oldest steps were forgotten or there are more than a link
-    // holds.
-    std::int32_t solutionCount = 0;
-    std::int32_t solutionComplete = 0;
-    std::uint8_t solution[MaxLinkPushes * 3] = {};
     // What a screen reader is told, in the page's language, UTF-8.
     std::int32_t sentenceLength = 0;
     char sentence[MaxSentenceBytes] = {};

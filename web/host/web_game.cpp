@@ -66,16 +66,6 @@ const PageView& WebGame::show(const Outcome& outcome) {
         view_.effects[i] = {static_cast<std::int32_t>(effect.effect), effect.stage};
     }
 
-    const std::size_t pushes = std::min(outcome.solution.size(), MaxLinkPushes);
-    view_.solutionCount = static_cast<std::int32_t>(pushes);
-    view_.solutionComplete = outcome.solutionComplete && pushes == outcome.solution.size();
-    for (std::size_t i = 0; i < pushes; ++i) {
-        const LinkPush& push = outcome.solution[i];
-        view_.solution[3 * i] = static_cast<std::uint8_t>(push.col);
-        view_.solution[3 * i + 1] = static_cast<std::uint8_t>(push.row);
-        view_.solution[3 * i + 2] = push.right ? 1 : 0;
-    }
-
     const std::string said = sentence(outcome, *words_, Listener::grid);
     view_.sentenceLength =
         static_cast<std::int32_t>(std::min<std::size_t>(said.size(), MaxSentenceBytes));

@@ -10,6 +10,11 @@ const OldKey = "tumblo.progress";
 
 export class Progress {
   constructor() {
+    this.reload();
+  }
+
+  // What the browser keeps now (after a progress file was merged into it).
+  reload() {
     this.data = { best: {}, last: null };
     const stored = readStored("progress") ?? this.older();
     if (stored && typeof stored === "object") {
