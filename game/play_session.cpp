@@ -297,7 +297,9 @@ void PlaySession::restart(Call& call) {
     const Snapshot before = now(RestartStep);
     tumblo::restart(game_.state, call);
     game_.pushes = 0;
-    if (game_.state.Board != before.state.Board) {
+    // Pushes that brought the board back to its start are taken back by a
+    // restart too: it is a step of its own whenever it changes the count.
+    if (game_.state.Board != before.state.Board || before.pushes != 0) {
         remember(before);
     }
     call.tell(Act::restarted);

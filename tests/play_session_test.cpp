@@ -131,6 +131,20 @@ TEST_F(Session, TheSolutionSoFarFollowsUndoAndRestart) {
     EXPECT_EQ(session.play(command::Undo{}).solution.size(), 0U);
 }
 
+// Pushes that bring the board back to its start are still pushes: a
+// restart takes them out of the solution, and undo brings them back.
+TEST_F(Session, ARestartOnTheStartLayoutEndsTheSolutionSoFar) {
+    start(twoPairs);
+    walkTo(5);
+    pressAll({vk::Space, vk::Right, vk::Left});
+    ASSERT_EQ(session.state().Board, twoPairs);
+    ASSERT_EQ(session.pushes(), 2);
+    const Outcome restarted = session.play(command::Restart{}, host);
+    EXPECT_TRUE(restarted.solution.empty());
+    EXPECT_EQ(session.play(command::Undo{}, host).solution.size(), 2U);
+    EXPECT_EQ(session.pushes(), 2);
+}
+
 TEST_F(Session, TheOldestStepsAreForgottenBeyondTheLimit) {
     start(twoPairs);
     walkTo(5);
