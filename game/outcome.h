@@ -83,8 +83,9 @@ struct Outcome {
     int wonPushes = 0;
     std::size_t undoDepth = 0;
     // The pushes from the level's start to where it stands, as the history
-    // holds them; after a win, the pushes that won it. Not complete when the
-    // oldest steps have been forgotten (a history past PlaySession::MaxUndo).
+    // holds them; after a win, the pushes that won it. Not complete (and
+    // empty) when the oldest steps have been forgotten (a history past
+    // PlaySession::MaxUndo) or there are more pushes than a link holds.
     std::vector<LinkPush> solution;
     bool solutionComplete = true;
 };

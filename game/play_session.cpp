@@ -444,23 +444,30 @@ void PlaySession::remember(const Snapshot& before) {
 }
 
 std::vector<LinkPush> PlaySession::pushesSoFar(bool& complete) const {
+    // From the newest step back to the level's start or its last restart,
+    // which begins the level anew: what came before is no part of the way.
+    // More pushes than a link holds are no solution to share, and a walk
+    // back stops there, so a long history costs a command nothing.
     std::vector<LinkPush> pushes;
+    int after = game_.pushes;
     complete = !game_.forgotten;
-    const auto& history = game_.history;
-    for (std::size_t i = 0; i < history.size(); ++i) {
-        const Snapshot& step = history[i];
-        if (step.step == RestartStep) {
-            // A restart begins the level anew: what came before is no part
-            // of the way from its start.
-            pushes.clear();
+    for (auto step = game_.history.rbegin(); step != game_.history.rend(); ++step) {
+        if (step->step == RestartStep) {
             complete = true;
-            continue;
+            break;
         }
-        const int after = i + 1 < history.size() ? history[i + 1].pushes : game_.pushes;
-        if (after > step.pushes) {
-            pushes.push_back({step.state.CursorCol, step.state.CursorRow, step.step == vk::Right});
+        if (after > step->pushes) {
+            if (pushes.size() == MaxLinkPushes) {
+                complete = false;
+                pushes.clear();
+                return pushes;
+            }
+            pushes.push_back(
+                {step->state.CursorCol, step->state.CursorRow, step->step == vk::Right});
         }
+        after = step->pushes;
     }
+    std::reverse(pushes.begin(), pushes.end());
     return pushes;
 }
 

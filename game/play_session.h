@@ -110,7 +110,8 @@ class PlaySession {
     // No history: the level starts here.
     void forget();
     // The pushes since the level's start or its last restart, read from the
-    // history; `complete` false when the oldest were forgotten.
+    // history; `complete` false when the oldest were forgotten or there are
+    // more than a link holds.
     std::vector<LinkPush> pushesSoFar(bool& complete) const;
 
     Game game_;

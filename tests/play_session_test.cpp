@@ -145,6 +145,23 @@ TEST_F(Session, ARestartOnTheStartLayoutEndsTheSolutionSoFar) {
     EXPECT_EQ(session.pushes(), 2);
 }
 
+// A solution longer than a link holds is none to share.
+TEST_F(Session, MorePushesThanALinkHoldsAreNoSolution) {
+    start(twoPairs);
+    walkTo(5);
+    press(vk::Space);
+    for (std::size_t i = 0; i <= MaxLinkPushes; ++i) {
+        press(i % 2 == 0 ? vk::Right : vk::Left);
+    }
+    const Outcome longest = session.play(command::Key{vk::Up});
+    EXPECT_FALSE(longest.solutionComplete);
+    EXPECT_TRUE(longest.solution.empty());
+    const Outcome undone = session.play(command::Undo{});
+    EXPECT_TRUE(undone.solutionComplete);
+    EXPECT_EQ(undone.solution.size(), MaxLinkPushes);
+    EXPECT_EQ(undone.solution.front(), (LinkPush{5, 11, true}));
+}
+
 TEST_F(Session, TheOldestStepsAreForgottenBeyondTheLimit) {
     start(twoPairs);
     walkTo(5);
