@@ -19,7 +19,9 @@ const SlicePositions = 20000;
 const WarmPositions = 200000;
 const SlicesBetweenLooks = 4;
 
-const ready = TumbloHint();
+// The module, and where its board lies in its memory (the same for every
+// search), asked once.
+const ready = TumbloHint().then((module) => Object.assign(module, { boardAt: module._hint_board() }));
 // The searches asked for, the next first; the one running is `running`.
 const waiting = [];
 let running = null;
@@ -44,7 +46,7 @@ const status = { [HintAnswer.solved]: Status.solved, [HintAnswer.unsolvable]: St
 // before (`running` changed while it looked at its messages).
 async function search(question) {
   const solver = await ready;
-  solver.HEAPU8.set(question.board, solver._hint_board());
+  solver.HEAPU8.set(question.board, solver.boardAt);
   const started = performance.now();
   solver._hint_start();
   let at = 0;
