@@ -157,7 +157,8 @@ EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_won_link_code() {
     const tumblo::PlaySession& session = game().session();
     const auto& solved = session.wonSolution();
     const bool known = !solved.empty();
-    tumblo::fillLinkCode(linkView, {session.state().StartBoard, known ? solved : std::vector<tumblo::LinkPush>{},
+    tumblo::fillLinkCode(linkView, {session.state().StartBoard,
+                                    known ? solved : std::vector<tumblo::LinkPush>{},
                                     known ? session.wonPushes() : 0});
     return &linkView;
 }
