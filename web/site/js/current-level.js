@@ -3,7 +3,7 @@
 // what the browser keeps of it: the level and the session, a moment after
 // each change, so that a return starts where the player left.
 
-import { Files } from "./contract.js";
+import { Files, MessageId } from "./contract.js";
 import { BuiltinLevel, levelBytes } from "./levels.js";
 import { sameBoard } from "./hint-flow.js";
 
@@ -77,18 +77,18 @@ export class CurrentLevel {
   }
 
   // "Level laden": the chosen file's bytes, as many as the core reads at
-  // most, go through the core's level reader. Resolves with the view of a
-  // file that did not open (its message says why), or null.
+  // most, go through the core's level reader. Resolves with the message
+  // (a MessageId) that says why a file did not open, or null when it did.
   async openFile(file) {
     let bytes = null;
     try {
       bytes = new Uint8Array(await file.slice(0, Files.levelLimit + 1).arrayBuffer());
     } catch {
-      // unreadable: no level
+      return MessageId.openFailed; // the browser could not read it
     }
     this.play.motion.finish();
-    const view = bytes ? this.play.core.openBytes(bytes) : null;
-    if (!view || !view.done) return view ?? { message: null };
+    const view = this.play.core.openBytes(bytes);
+    if (!view.done) return view.message;
     const name = file.name.replace(/\.rlv$/i, "");
     this.enter({ name: name || null, par: null, number: 0 }, () => {});
     return null;

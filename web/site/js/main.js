@@ -35,11 +35,17 @@ const HintWarmDelay = 1000;
 const $ = (id) => document.getElementById(id);
 
 // The page, the web app manifest and the game's sentences in the player's
-// language.
+// language. The page names its manifest only once it knows the language,
+// so that a browser never takes another language's for it.
 function speak(language, core = null) {
   const tag = useLanguage(language);
   applyTexts();
-  document.querySelector("link[rel=manifest]").href = `manifest-${tag}.webmanifest`;
+  let manifest = document.querySelector("link[rel=manifest]");
+  if (!manifest) {
+    manifest = Object.assign(document.createElement("link"), { rel: "manifest" });
+    document.head.append(manifest);
+  }
+  manifest.href = `manifest-${tag}.webmanifest`;
   $("about-picture").alt = coreWords().about.pictureName;
   core?.setLanguage(coreLanguageIndex());
 }
@@ -106,6 +112,7 @@ async function start(settings) {
   });
   hints = new HintFlow({ solver, play, status });
   const current = new CurrentLevel({ play, progress, hints, status });
+  // The built-in level's link is made from the level itself, played first.
   core.startBuiltin();
   const links = new Links({ play, current, status, dialogs, solver });
   const daily = new DailyFlow({ current, solver, hints, progress, status, dialogs });
@@ -190,7 +197,7 @@ async function start(settings) {
   wireInput({ play, dialogs, sounds, board, grid: $("board-grid"), player });
   chosenFile($("file-input"), async (file) => {
     const refused = await current.openFile(file);
-    if (refused) dialogs.message(t("fileNotOpened"), messageText(refused.message));
+    if (refused !== null) dialogs.message(t("fileNotOpened"), messageText(refused));
   });
   chosenFile($("progress-input"), (file) => daily.loadProgress(file));
   addEventListener("hashchange", () => addressFragment() && links.openAddress());
