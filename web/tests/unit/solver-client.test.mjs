@@ -46,12 +46,31 @@ test("one worker answers hints, pars and levels, each question by its id", async
   assert.equal((await hint).pushes, 4);
 });
 
-test("a hint cancelled is stopped in the worker", () => {
+test("a newer hint ends the worker: the older resolves as stopped, the new goes first", async () => {
   const { solver, workers } = client();
-  solver.hint([2]);
+  const older = solver.hint([1]);
+  const made = solver.daily(new Date(2027, 2, 14));
+  const par = solver.par([3]);
+  const newer = solver.hint([2]);
+  assert.equal((await older).status, Status.stopped);
+  assert.equal(workers[0].ended, true);
+  // The fresh worker: the new hint first, then what is still open, in order.
+  assert.deepEqual(workers[1].sent.map((q) => q.type), [Ask.hint, Ask.daily, Ask.par]);
+  assert.deepEqual(workers[1].sent[0].board, [2]);
+  for (const question of workers[1].sent) workers[1].reply({ id: question.id, status: Status.solved, level: { par: 5 } });
+  assert.equal((await newer).status, Status.solved);
+  assert.equal((await made).level.par, 5);
+  assert.equal((await par).status, Status.solved);
+});
+
+test("a hint waits behind a level being made, and a cancelled one ends as stopped", async () => {
+  const { solver, workers } = client();
+  solver.fresh(0, 1);
+  const hint = solver.hint([2]);
+  assert.equal(workers.length, 1, "no search to end");
   solver.cancelHint();
-  const stop = workers[0].sent.at(-1);
-  assert.deepEqual(stop, { type: Ask.stop, of: workers[0].sent[0].id });
+  assert.equal((await hint).status, Status.stopped);
+  assert.deepEqual(workers[1].sent.map((q) => q.type), [Ask.fresh]);
 });
 
 test("a crash answers every open question as crashed, and the next starts a fresh worker", async () => {
