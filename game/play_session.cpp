@@ -341,11 +341,7 @@ void PlaySession::open(Call& call, const command::OpenLevel& open) {
 
 void PlaySession::startLevel(Call& call, const TLevel& level) {
     tumblo::startLevel(game_.state, level);
-    game_.pushes = 0;
-    game_.wonPushes = 0;
-    game_.wonSolution.clear();
-    forget();
-    beforeEditor_.reset();
+    beginLevel();
     editorCursor_.reset();
     call.redraw(game_.state.Board);
     call.tell(Act::opened);
@@ -370,11 +366,7 @@ void PlaySession::toggleEditor(Call& call, const command::ToggleEditor& toggle) 
     } else {
         // The painting becomes the start layout of a level of its own.
         tumblo::toggleEditor(game_.state, call);
-        game_.pushes = 0;
-        game_.wonPushes = 0;
-        game_.wonSolution.clear();
-        forget();
-        beforeEditor_.reset();
+        beginLevel();
     }
     call.tell(Act::editorOff);
 }
@@ -427,6 +419,14 @@ void PlaySession::editorKey(Call& call, const command::EditorKey& key) {
                PaletteEntries);
         break;
     }
+}
+
+void PlaySession::beginLevel() {
+    game_.pushes = 0;
+    game_.wonPushes = 0;
+    game_.wonSolution.clear();
+    forget();
+    beforeEditor_.reset();
 }
 
 void PlaySession::forget() {

@@ -107,6 +107,9 @@ class PlaySession {
 
     Snapshot now(std::uint16_t step) const { return {game_.state, game_.pushes, step}; }
     void remember(const Snapshot& before);
+    // A level of its own begins where the board stands: no pushes, no win,
+    // no history.
+    void beginLevel();
     // No history: the level starts here.
     void forget();
     // The pushes since the level's start or its last restart, read from the
