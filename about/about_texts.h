@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace tumblo {
@@ -25,5 +26,27 @@ inline constexpr std::string_view WebAddressText = "https://www.velkor.example/"
 inline constexpr std::string_view PictureName = "Bild: Steine in einem ummauerten Spielfeld";
 inline constexpr std::string_view PictureDescription =
     "Ein Haufen Steine, drei gleichfarbige lösen sich leuchtend auf, ein Stein fällt hinein.";
+
+// The texts the browser edition's About box shows, in each language the
+// page speaks; the desktop's box shows the German ones above.
+struct AboutWords {
+    std::string_view language;
+    std::string_view copyright;
+    std::string_view comments;
+    std::string_view maker;
+    std::string_view motto;
+    std::string_view makerInfo;
+    std::string_view pictureName;
+};
+
+inline constexpr std::array AboutLanguages{
+    AboutWords{"de", CopyrightText, CommentsText, MakerText, MottoText, MakerInfoText, PictureName},
+    AboutWords{"en", "Copyright © XXXX Velkor Software",
+               "A puzzle game of falling stones. Freeware: please pass it on!", MakerText,
+               "Small games for big breaks",
+               "New levels, tips and answers to your questions are on our web site.\n"
+               "The Velkor team wishes you many happy hours of puzzling!",
+               "Picture: stones in a walled playing field"},
+};
 
 } // namespace tumblo

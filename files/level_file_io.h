@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/game_host.h"
 #include "game/level.h"
 
 #include <optional>
@@ -9,6 +8,15 @@
 #include <system_error>
 
 namespace tumblo {
+
+// The bytes of a level file as far as its grid reaches, or why it could not
+// be read.
+struct LevelFileRead {
+    std::string bytes;
+    std::error_code error;
+
+    explicit operator bool() const { return !error; }
+};
 
 // The bytes of the level file at `path`, read only as far as the grid
 // needs, or why there are none: missing, unreadable, no regular file, or

@@ -41,14 +41,28 @@ struct SettleRound {
     std::vector<Cell> dissolved;
 };
 
+// When in the course of a key an effect started: at the key itself, before
+// anything moved; as the pushed stone dissolved with its partners; as the
+// settling round `round` (counted as in KeyReport::rounds) dissolved
+// stones; or once the board was still (the win).
+enum class EffectMoment { key, push, round, still };
+
+struct StartedEffect {
+    Effect effect = Effect::move;
+    EffectMoment moment = EffectMoment::key;
+    int round = 0;
+
+    friend bool operator==(const StartedEffect&, const StartedEffect&) = default;
+};
+
 // What one key press did, in the order it happened, for a caller that wants
 // more than the pictures: a measure of the move or an animated replay.
 struct KeyReport {
     // A stone was pushed (nothing when the key pushed nothing or was refused).
     std::optional<PushReport> push;
     std::vector<SettleRound> rounds;
-    // Every effect started, in order.
-    std::vector<Effect> effects;
+    // Every effect started, in order, with the moment it belongs to.
+    std::vector<StartedEffect> effects;
     // The still board after the settling, before a win puts back the start.
     TLevel still;
     int stonesLeft = 0;

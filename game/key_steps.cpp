@@ -35,6 +35,9 @@ class StepWriter {
         add({StepKind::dissolve, {}, cells, next});
     }
 
+    // The index the next stage will have.
+    int next() const { return static_cast<int>(steps_.size()); }
+
     std::vector<KeyStep> steps() && { return std::move(steps_); }
 
   private:
@@ -49,14 +52,18 @@ class StepWriter {
 
 } // namespace
 
-std::vector<KeyStep> keySteps(const TLevel& before, const KeyReport& report) {
+KeyStages keyStages(const TLevel& before, const KeyReport& report) {
     StepWriter writer(before);
+    // Where each moment's stage begins: the dissolving it sounds with.
+    int pushStage = 0;
+    std::vector<int> roundStages;
     if (const auto& push = report.push) {
         const Cell beside{push->landing.col, push->from.row};
         writer.moves(StepKind::slide, {{push->from, beside}});
         if (push->droppedRows > 0) {
             writer.moves(StepKind::fall, {{beside, push->landing}});
         }
+        pushStage = writer.next();
         writer.dissolve(push->dissolved);
     }
     for (const SettleRound& round : report.rounds) {
@@ -65,9 +72,32 @@ std::vector<KeyStep> keySteps(const TLevel& before, const KeyReport& report) {
             falls.push_back({{fall.col, fall.fromRow}, {fall.col, fall.toRow}});
         }
         writer.moves(StepKind::fall, std::move(falls));
+        roundStages.push_back(writer.next());
         writer.dissolve(round.dissolved);
     }
-    return std::move(writer).steps();
+    const int end = writer.next();
+    KeyStages stages;
+    for (const StartedEffect& started : report.effects) {
+        int stage = 0;
+        switch (started.moment) {
+        case EffectMoment::key:
+            break;
+        case EffectMoment::push:
+            stage = pushStage;
+            break;
+        case EffectMoment::round:
+            stage = started.round < static_cast<int>(roundStages.size())
+                        ? roundStages[static_cast<std::size_t>(started.round)]
+                        : end;
+            break;
+        case EffectMoment::still:
+            stage = end;
+            break;
+        }
+        stages.effects.push_back({started.effect, stage});
+    }
+    stages.steps = std::move(writer).steps();
+    return stages;
 }
 
 } // namespace tumblo

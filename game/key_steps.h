@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/game_host.h"
 #include "game/key_report.h"
 #include "game/level.h"
 
@@ -30,9 +31,25 @@ struct KeyStep {
     TLevel board;
 };
 
-// The stages of the key that `report` tells of, from the board `before` it.
-// The last one's board is the still board of the report; a key that moved
-// nothing has none.
-std::vector<KeyStep> keySteps(const TLevel& before, const KeyReport& report);
+// An effect with the stage it starts with: it sounds as that stage begins,
+// and one whose stage is past the last (the count of the stages) sounds once
+// every stage has been shown. A front end that shows no stages plays them
+// all at once.
+struct StagedEffect {
+    Effect effect = Effect::move;
+    int stage = 0;
+
+    friend bool operator==(const StagedEffect&, const StagedEffect&) = default;
+};
+
+struct KeyStages {
+    std::vector<KeyStep> steps;
+    std::vector<StagedEffect> effects;
+};
+
+// The stages of the key that `report` tells of, from the board `before` it,
+// and its effects placed among them. The last stage's board is the still
+// board of the report; a key that moved nothing has none.
+KeyStages keyStages(const TLevel& before, const KeyReport& report);
 
 } // namespace tumblo

@@ -1,6 +1,5 @@
 #include "game/level_commands.h"
 
-#include "game/level_file.h"
 #include "game/texts.h"
 
 #include <cerrno>
@@ -54,33 +53,6 @@ void startLevel(GameState& state, const TLevel& level) {
     state.Board = level;
     state.StartBoard = state.Board;
     state.resetCursor();
-}
-
-void openLevel(GameState& state, GameHost& host) {
-    const auto name = host.askOpenFileName();
-    if (!name) {
-        return;
-    }
-    const LevelFileRead file = host.readLevelFile(*name);
-    if (!file) {
-        host.showMessage({MessageId::openFailed, OpenFailedText, ErrorCaption, MessageIcon::error});
-        return;
-    }
-    startLevel(state, levelFromBytes(file.bytes));
-    host.redraw(state.Board);
-}
-
-void saveLevelAs(const GameState& state, GameHost& host) {
-    const auto name = host.askSaveFileName();
-    if (!name) {
-        return;
-    }
-    const auto bytes = levelFileBytes(state.Board);
-    if (const std::error_code error =
-            host.writeLevelFile(*name, std::string_view(bytes.data(), bytes.size()))) {
-        const std::string text = saveFailedText(error);
-        host.showMessage({MessageId::saveFailed, text, ErrorCaption, MessageIcon::error});
-    }
 }
 
 } // namespace tumblo

@@ -1,6 +1,5 @@
 #include "game/moves.h"
 
-#include "game/level_commands.h"
 #include "game/rules.h"
 #include "game/texts.h"
 
@@ -14,31 +13,36 @@ bool isArrow(std::uint16_t key) {
     return key >= vk::Left && key <= vk::Down;
 }
 
-// Passes every call on to the window at once and notes the effects.
+// Passes every call on to the window at once and notes each effect with the
+// moment of the key it belongs to, which the key handler moves on as it goes.
 class EffectNotingHost final : public GameHost {
   public:
-    EffectNotingHost(GameHost& window, std::vector<Effect>& effects)
-        : window_(window), effects_(effects) {}
+    EffectNotingHost(GameHost& window, KeyReport& report) : window_(window), report_(report) {}
 
     void redraw(const TLevel& level) override { window_.redraw(level); }
     void playEffect(Effect effect) override {
-        effects_.push_back(effect);
+        // While the board settles, the round being played is the next one the
+        // report will hold.
+        const int round =
+            moment == EffectMoment::round ? static_cast<int>(report_.rounds.size()) : 0;
+        report_.effects.push_back({effect, moment, round});
         window_.playEffect(effect);
     }
     void showMessage(const Message& message) override { window_.showMessage(message); }
-    std::optional<std::string> askOpenFileName() override { return window_.askOpenFileName(); }
-    std::optional<std::string> askSaveFileName() override { return window_.askSaveFileName(); }
-    LevelFileRead readLevelFile(const std::string& name) override {
-        return window_.readLevelFile(name);
-    }
-    std::error_code writeLevelFile(const std::string& name, std::string_view bytes) override {
-        return window_.writeLevelFile(name, bytes);
-    }
+
+    EffectMoment moment = EffectMoment::key;
 
   private:
     GameHost& window_;
-    std::vector<Effect>& effects_;
+    KeyReport& report_;
 };
+
+// Moves the moment on when the key is reported; nothing otherwise.
+void reach(EffectNotingHost* noting, EffectMoment moment) {
+    if (noting) {
+        noting->moment = moment;
+    }
+}
 
 // The picked-up stone moves one column into the blank under the cursor,
 // drops row by row with the cursor riding along, and then meets its
@@ -60,28 +64,34 @@ void push(GameState& state, GameHost& host, int fromCol, int fromRow, KeyReport*
     }
 
     const TLevel landed = board;
-    if (neighbourCheck(board, state.CursorCol, state.CursorRow)) {
+    const bool met = neighbourCheck(board, state.CursorCol, state.CursorRow);
+    if (met) {
         board.at(state.CursorCol, state.CursorRow) = Blank;
         state.Selected = false;
-        host.playEffect(Effect::solve);
     }
     if (report) {
         const Cell landing{state.CursorCol, state.CursorRow};
         report->push = PushReport{
             {fromCol, fromRow}, landing, landing.row - fromRow, dissolvedCells(landed, board)};
     }
+    if (met) {
+        host.playEffect(Effect::solve);
+    }
 }
 
+// The level is solved: the message, and the start layout back on the board.
+// What follows (the open dialog, a panel offering the next level) is the
+// front end's to decide.
 void winSequence(GameState& state, GameHost& host) {
     host.redraw(state.Board);
     host.playEffect(Effect::win);
     host.showMessage({MessageId::won, WinText, WinCaption, MessageIcon::information});
     state.Board = state.StartBoard;
     host.redraw(state.Board);
-    openLevel(state, host);
 }
 
-void handleKey(GameState& state, GameHost& host, std::uint16_t key, KeyReport* report) {
+void handleKey(GameState& state, GameHost& host, std::uint16_t key, KeyReport* report,
+               EffectNotingHost* noting) {
     if (state.EditorMode) {
         return;
     }
@@ -102,9 +112,11 @@ void handleKey(GameState& state, GameHost& host, std::uint16_t key, KeyReport* r
     state.CursorRow = std::clamp(state.CursorRow, 1, Rows);
 
     if (state.Selected && state.CursorCol != fromCol) {
+        reach(noting, EffectMoment::push);
         push(state, host, fromCol, fromRow, report);
     }
 
+    reach(noting, EffectMoment::round);
     settle(state, host, report ? &report->rounds : nullptr);
     const int stonesLeft = countStones(state.Board);
     if (report) {
@@ -113,6 +125,7 @@ void handleKey(GameState& state, GameHost& host, std::uint16_t key, KeyReport* r
         report->won = stonesLeft == 0;
     }
     if (stonesLeft == 0) {
+        reach(noting, EffectMoment::still);
         winSequence(state, host);
     }
     host.redraw(state.Board);
@@ -121,16 +134,21 @@ void handleKey(GameState& state, GameHost& host, std::uint16_t key, KeyReport* r
 } // namespace
 
 void pressKey(GameState& state, GameHost& host, std::uint16_t key) {
-    handleKey(state, host, key, nullptr);
+    handleKey(state, host, key, nullptr, nullptr);
 }
 
 KeyReport pressKeyAndReport(GameState& state, GameHost& host, std::uint16_t key) {
     KeyReport report;
+    pressKeyAndReport(state, host, key, report);
+    return report;
+}
+
+void pressKeyAndReport(GameState& state, GameHost& host, std::uint16_t key, KeyReport& report) {
+    report = KeyReport{};
     report.still = state.Board;
     report.stonesLeft = countStones(state.Board);
-    EffectNotingHost noting(host, report.effects);
-    handleKey(state, noting, key, &report);
-    return report;
+    EffectNotingHost noting(host, report);
+    handleKey(state, noting, key, &report, &noting);
 }
 
 void restart(GameState& state, GameHost& host) {

@@ -30,7 +30,9 @@ inline constexpr std::array GameKeys{
 };
 
 // One key press: move the cursor, pick up or put down, or push the picked-up
-// stone; then settle, count and, with no stone left, run the win sequence.
+// stone; then settle, count and, with no stone left, run the win sequence
+// (the message, then the start layout back). What follows a win is the
+// front end's: the game opens no dialog.
 // Any other key runs only the settling, the count and the final redraw.
 // Does nothing at all in editor mode.
 void pressKey(GameState& state, GameHost& host, std::uint16_t key);
@@ -38,6 +40,10 @@ void pressKey(GameState& state, GameHost& host, std::uint16_t key);
 // The same press, with the same calls to the host in the same order, and
 // what it did: the push, each settling round, the effects, the stones left.
 KeyReport pressKeyAndReport(GameState& state, GameHost& host, std::uint16_t key);
+// The same, filling `report` as the key goes: a host that looks at it while
+// the win's message shows finds all that the key did to win (the push, the
+// settling, the stones left).
+void pressKeyAndReport(GameState& state, GameHost& host, std::uint16_t key, KeyReport& report);
 
 // Back to the level's start layout, cursor home, nothing picked up.
 void restart(GameState& state, GameHost& host);

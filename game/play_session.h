@@ -1,67 +1,72 @@
 #pragma once
 
+#include "game/command.h"
 #include "game/game_host.h"
 #include "game/game_state.h"
-#include "game/key_report.h"
+#include "game/level_code.h"
+#include "game/outcome.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tumblo {
 
-// A level as a player plays it: the game's state under the game's own
-// rules, and what a front end may offer on top of them: undo of every key
-// that changed the board, back to the level's start (restart included), and
-// the count of pushes since the start and of the last win.
+// A level as a player plays it, the one place where a game is played: every
+// front end and the server hand it commands (game/command.h) and draw,
+// sound and say what each Outcome tells. It keeps the game's state under the
+// game's own rules and what a front end may offer on top of them: undo of
+// every key that changed the board, back to the level's start (restart
+// included), the count of pushes since the start and of the last win, and
+// the solution so far, read from that history.
 class PlaySession {
   public:
     // The most steps that can be taken back; older ones are forgotten.
     static constexpr std::size_t MaxUndo = 20000;
-    // The most bytes `save` writes: the level, where its history starts,
-    // and a few bytes a step.
-    static constexpr std::size_t MaxSavedSize = 3 * CellCount + 24 + 5 * MaxUndo;
+    // The most bytes `save` writes: the level, where its history starts, the
+    // last win's pushes, and a few bytes a step.
+    static constexpr std::size_t MaxSavedSize = 3 * CellCount + 28 + MaxLinkPushes + 5 * MaxUndo;
 
-    // One key press through the game's key handler. A key that changed the
-    // board can be taken back; a won level starts over with no history.
-    KeyReport pressKey(GameHost& host, std::uint16_t key);
-    // The level's start layout again, as F4 gives it. It can be taken back.
-    void restart(GameHost& host);
-    // Back to the position before the last step that changed the board; the
-    // last step back returns to the level's start, cursor and all. False
-    // when there is nothing to take back (or in editor mode).
-    bool undo(GameHost& host);
-    // Makes `level` the current level, with no history and no pushes.
-    void startLevel(GameHost& host, const TLevel& level);
-    // Opens the bytes of a level file as the game opens a file: a file
-    // larger than the game takes is refused with the game's message, any
-    // other is read onto an empty board. Returns whether it was opened.
-    bool openLevelBytes(GameHost& host, std::string_view bytes);
-    // The cursor onto (col, row), as a tap on the board puts it there;
-    // nothing while a stone is picked up or in editor mode.
-    void moveCursor(GameHost& host, int col, int row);
-    // What is on the board now is a level of its own: no history, no pushes
-    // (after the editor changed it, say).
-    void startHere();
+    // Does what `command` asks, calling the window at the rules' fixed
+    // points as it goes (the desktop shows each picture at once), and tells
+    // what it did.
+    Outcome play(const Command& command, GameHost& host);
+    // The same for a front end that draws from the outcome alone.
+    Outcome play(const Command& command);
+    // Where the game stands, as an outcome of no command (after restore,
+    // say).
+    Outcome standing() const;
+    // The outcome of the command being played, as far as it has gone, for a
+    // window that shows each message as it comes: when the win's message
+    // shows, it holds what the winning key did and that it won. Nothing
+    // between commands.
+    const Outcome* playing() const;
 
     // The session in a few bytes: the level, the position and every step
     // that can be taken back, for a front end that keeps it across visits.
     std::string save() const;
-    // The session `bytes` hold, as save wrote it: its steps are played
-    // again through the rules, so only a session the rules can give is
-    // taken. Anything else (a stranger's bytes, a cut or altered record)
-    // is refused and the session stays as it was.
+    // The session `bytes` hold, as save wrote it: its steps (and the pushes
+    // of its last win) are played again through the rules, so only a
+    // session the rules can give is taken. Anything else (a stranger's
+    // bytes, a cut or altered record) is refused and the session stays as
+    // it was.
     bool restore(std::string_view bytes);
 
-    const GameState& state() const { return state_; }
-    // For the editor's commands, which change the level itself.
-    GameState& state() { return state_; }
-    int pushes() const { return pushes_; }
-    // The pushes that solved the level the last time it was won.
-    int wonPushes() const { return wonPushes_; }
-    std::size_t undoCount() const { return history_.size(); }
+    const GameState& state() const { return game_.state; }
+    // The window's own fields: the desktop keeps the game's state in the
+    // session and names it as its fields.
+    GameState& state() { return game_.state; }
+    // The cell the editor's keys paint, once one of them was pressed.
+    std::optional<Cell> editorCursor() const { return editorCursor_; }
+    int pushes() const { return game_.pushes; }
+    // The pushes that solved the level the last time it was won, and which.
+    int wonPushes() const { return game_.wonPushes; }
+    const std::vector<LinkPush>& wonSolution() const { return game_.wonSolution; }
+    std::size_t undoDepth() const { return game_.history.size(); }
 
   private:
     // The position before a step that changed the board, and the step: a
@@ -72,19 +77,56 @@ class PlaySession {
         std::uint16_t step = 0;
     };
     static constexpr std::uint16_t RestartStep = 0;
-    Snapshot now(std::uint16_t step) const { return {state_, pushes_, step}; }
+    // A key that means nothing to the game: it only settles, counts and redraws.
+    static constexpr std::uint16_t OtherKey = 255;
+
+    // Everything a level played keeps, so that leaving the editor without a
+    // change can give it back whole.
+    struct Game {
+        GameState state;
+        int pushes = 0;
+        int wonPushes = 0;
+        std::vector<LinkPush> wonSolution;
+        std::deque<Snapshot> history;
+        // Where the level started, which undo returns to in the end, unless
+        // the oldest steps have been forgotten.
+        GameState origin;
+        bool forgotten = false;
+    };
+
+    struct Call;
+    void run(Call& call, const Command& command);
+    void key(Call& call, std::uint16_t code);
+    void tap(Call& call, const command::Tap& tap);
+    void swipe(Call& call, const command::Swipe& swipe);
+    void push(Call& call, const command::Push& push);
+    void restart(Call& call);
+    void undo(Call& call);
+    void open(Call& call, const command::OpenLevel& open);
+    void startLevel(Call& call, const TLevel& level);
+    void toggleEditor(Call& call, const command::ToggleEditor& toggle);
+    void paint(Call& call, int x, int y);
+    void editorKey(Call& call, const command::EditorKey& key);
+    void moveCursor(Call& call, int col, int row);
+    void finish(Call& call) const;
+
+    Snapshot now(std::uint16_t step) const { return {game_.state, game_.pushes, step}; }
     void remember(const Snapshot& before);
+    // A level of its own begins where the board stands: no pushes, no win,
+    // no history.
+    void beginLevel();
     // No history: the level starts here.
     void forget();
+    // The pushes since the level's start or its last restart, read from the
+    // history; `complete` false when the oldest were forgotten or there are
+    // more than a link holds.
+    std::vector<LinkPush> pushesSoFar(bool& complete) const;
 
-    GameState state_;
-    int pushes_ = 0;
-    int wonPushes_ = 0;
-    std::deque<Snapshot> history_;
-    // Where the level started, which undo returns to in the end, unless the
-    // oldest steps have been forgotten.
-    GameState origin_;
-    bool forgotten_ = false;
+    Game game_;
+    const Call* playing_ = nullptr;
+    // The level as it was when the editor was entered.
+    std::optional<Game> beforeEditor_;
+    std::optional<Cell> editorCursor_;
 };
 
 } // namespace tumblo

@@ -1,6 +1,7 @@
 // A play session written down and read back: the level, the position its
-// history starts from, and for every step the key (or restart) and where
-// the cursor stood, so that reading it plays the steps again.
+// history starts from, the pushes of its last win, and for every step the
+// key (or restart) and where the cursor stood, so that reading it plays the
+// steps again.
 #include "game/play_session.h"
 
 #include "game/geometry.h"
@@ -9,7 +10,10 @@ namespace tumblo {
 
 namespace {
 
-constexpr char Magic[] = {'T', 'S', 1}; // "Tumblo session", version 1
+// "Tumblo session" and its version: 2 adds the pushes of the last win; a
+// record of version 1 (kept by an earlier page) reads without them.
+constexpr char Magic[] = {'T', 'S'};
+constexpr int Version = 2;
 
 class RecordWriter {
   public:
@@ -27,6 +31,9 @@ class RecordWriter {
         byte(state.CursorCol);
         byte(state.CursorRow);
         byte(state.Selected ? 1 : 0);
+    }
+    void push(const LinkPush& push) {
+        byte(((push.row - 1) * Columns + push.col - 1) * 2 + (push.right ? 1 : 0));
     }
 
     std::string take() && { return std::move(out_); }
@@ -82,11 +89,20 @@ class RecordReader {
         ok_ = ok_ && state.CursorCol >= 1 && state.CursorCol <= Columns && state.CursorRow >= 1 &&
               state.CursorRow <= Rows;
     }
-    bool magic() {
+    // The version of the record, or 0 when it is none of ours.
+    int magic() {
         for (const char c : Magic) {
             ok_ = ok_ && byte() == static_cast<unsigned char>(c);
         }
-        return ok_;
+        const int version = byte();
+        return ok_ && version >= 1 && version <= Version ? version : 0;
+    }
+    // A push as a link's solution writes it: its cell times two, plus one
+    // for a push to the right.
+    LinkPush push() {
+        const int code = byte();
+        ok_ = ok_ && code < 2 * CellCount;
+        return {code / 2 % Columns + 1, code / 2 / Columns + 1, code % 2 == 1};
     }
 
   private:
@@ -98,28 +114,47 @@ class RecordReader {
 // Pushes and wins are counted in whole games: far below this.
 constexpr std::uint32_t MostPushes = 1U << 30;
 
+// Whether `pushes`, played from the start of `level`, win it with the last.
+bool winsFromTheStart(const TLevel& level, const std::vector<LinkPush>& pushes) {
+    PlaySession replay;
+    replay.play(command::StartLevel{level});
+    for (std::size_t i = 0; i < pushes.size(); ++i) {
+        const Outcome pushed =
+            replay.play(command::Push{pushes[i].col, pushes[i].row, pushes[i].right});
+        if (!pushed.done || pushed.facts.won != (i + 1 == pushes.size())) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::string PlaySession::save() const {
     RecordWriter out;
     out.bytes(Magic, sizeof Magic);
-    out.board(state_.StartBoard);
-    out.board(origin_.Board);
-    out.cursor(origin_);
-    out.byte(forgotten_ ? 1 : 0);
+    out.byte(Version);
+    out.board(game_.state.StartBoard);
+    out.board(game_.origin.Board);
+    out.cursor(game_.origin);
+    out.byte(game_.forgotten ? 1 : 0);
     // The steps are played again from the position before the first one.
-    const Snapshot first = history_.empty() ? now(RestartStep) : history_.front();
+    const Snapshot first = game_.history.empty() ? now(RestartStep) : game_.history.front();
     out.board(first.state.Board);
     out.number(static_cast<std::uint32_t>(first.pushes));
-    out.number(static_cast<std::uint32_t>(wonPushes_));
-    out.byte(state_.PaletteIndex);
-    out.number(static_cast<std::uint32_t>(history_.size()));
-    for (const Snapshot& snapshot : history_) {
+    out.number(static_cast<std::uint32_t>(game_.wonPushes));
+    out.number(static_cast<std::uint32_t>(game_.wonSolution.size()));
+    for (const LinkPush& push : game_.wonSolution) {
+        out.push(push);
+    }
+    out.byte(game_.state.PaletteIndex);
+    out.number(static_cast<std::uint32_t>(game_.history.size()));
+    for (const Snapshot& snapshot : game_.history) {
         out.byte(snapshot.step & 0xff);
         out.byte(snapshot.step >> 8);
         out.cursor(snapshot.state);
     }
-    out.cursor(state_);
+    out.cursor(game_.state);
     return std::move(out).take();
 }
 
@@ -128,25 +163,39 @@ bool PlaySession::restore(std::string_view bytes) {
         return false;
     }
     RecordReader in(bytes);
-    if (!in.magic()) {
+    const int version = in.magic();
+    if (version == 0) {
         return false;
     }
     PlaySession session;
-    GameState& state = session.state_;
+    Game& game = session.game_;
+    GameState& state = game.state;
     state.StartBoard = in.board();
-    session.origin_ = state;
-    session.origin_.Board = in.board();
-    in.cursor(session.origin_);
-    session.forgotten_ = in.flag();
+    game.origin = state;
+    game.origin.Board = in.board();
+    in.cursor(game.origin);
+    game.forgotten = in.flag();
     state.Board = in.board();
-    session.pushes_ = in.numberUpTo(MostPushes);
-    session.wonPushes_ = in.numberUpTo(MostPushes);
+    game.pushes = in.numberUpTo(MostPushes);
+    game.wonPushes = in.numberUpTo(MostPushes);
+    if (version >= 2) {
+        const int solved = in.numberUpTo(MaxLinkPushes);
+        for (int i = 0; i < solved && in.ok(); ++i) {
+            game.wonSolution.push_back(in.push());
+        }
+    }
     state.PaletteIndex = in.byte();
     const int steps = in.numberUpTo(MaxUndo);
     if (!in.ok() || state.PaletteIndex >= PaletteEntries) {
         return false;
     }
-    NullHost quiet;
+    // A win's pushes are kept only as the win they were: every one a push,
+    // the last one the win, from the level's start.
+    if (!game.wonSolution.empty() &&
+        (game.wonSolution.size() != static_cast<std::size_t>(game.wonPushes) ||
+         !winsFromTheStart(state.StartBoard, game.wonSolution))) {
+        return false;
+    }
     for (int i = 0; i < steps; ++i) {
         const int low = in.byte();
         const auto step = static_cast<std::uint16_t>(low | in.byte() << 8);
@@ -154,12 +203,12 @@ bool PlaySession::restore(std::string_view bytes) {
         if (!in.ok()) {
             return false;
         }
-        const std::size_t before = session.history_.size();
-        const bool won = step == RestartStep ? (session.restart(quiet), false)
-                                             : session.pressKey(quiet, step).won;
+        const std::size_t before = game.history.size();
+        const Command command =
+            step == RestartStep ? Command(command::Restart{}) : Command(command::Key{step});
         // Every step recorded changed the board, and none won: a win starts
         // the level over without history.
-        if (won || session.history_.size() != before + 1) {
+        if (session.play(command).facts.won || game.history.size() != before + 1) {
             return false;
         }
     }

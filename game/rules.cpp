@@ -155,6 +155,10 @@ bool neighbourCheck(TLevel& board, int col, int row) {
     return dissolved;
 }
 
+bool isStill(const TLevel& board) {
+    return countFallingStones(board) == 0 && !anyEqualStonesTouch(board);
+}
+
 std::vector<Cell> dissolvedCells(const TLevel& before, const TLevel& after) {
     std::vector<Cell> cells;
     for (int col = 1; col <= Columns; ++col) {

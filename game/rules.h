@@ -19,6 +19,10 @@ bool neighbourCheck(TLevel& board, int col, int row);
 // With `rounds`, adds what each round that changed the board did.
 void settle(GameState& state, GameHost& host, std::vector<SettleRound>* rounds = nullptr);
 
+// No stone can fall and no two equal stones touch: a key would change
+// nothing of the board before its own move.
+bool isStill(const TLevel& board);
+
 // The stones of `before` that are blank in `after`, column by column.
 std::vector<Cell> dissolvedCells(const TLevel& before, const TLevel& after);
 

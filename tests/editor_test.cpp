@@ -1,4 +1,5 @@
-#include "editor/editor.h"
+#include "editor/editor_keys.h"
+#include "game/editor_mode.h"
 #include "game/geometry.h"
 #include "game/moves.h"
 
@@ -53,7 +54,7 @@ TEST_P(EditorPress, PaintsOrPicksByInclusiveBounds) {
     state.EditorMode = true;
     state.PaletteIndex = 4;
     RecordingHost host;
-    paintAt(state, host, c.x, c.y);
+    const PaintResult result = paintAt(state, host, c.x, c.y);
 
     Cells painted;
     for (int row = 1; row <= Rows; ++row) {
@@ -65,6 +66,14 @@ TEST_P(EditorPress, PaintsOrPicksByInclusiveBounds) {
         }
     }
     EXPECT_EQ(painted, c.painted);
+    // The press tells what it did: each cell it painted, once.
+    Cells reported;
+    for (const Cell& cell : result.painted) {
+        reported.insert({cell.col, cell.row});
+    }
+    EXPECT_EQ(reported, c.painted);
+    EXPECT_EQ(result.painted.size(), c.painted.size());
+    EXPECT_EQ(result.chosenTile, c.paletteAfter != 4 ? c.paletteAfter : -1);
     EXPECT_EQ(state.PaletteIndex, c.paletteAfter);
     // One redraw for each cell painted or entry picked.
     const std::size_t picks = c.paletteAfter != 4 || (c.x == 420 && c.y == 40) ? 1 : 0;
@@ -174,4 +183,57 @@ TEST(Editor, LeftLayoutSettlesAtTheFirstKey) {
     // The pair falls to the floor, dissolves: the board is empty, so won.
     EXPECT_EQ(host.calls[1], "sound solve");
     EXPECT_EQ(host.calls[4], "sound win");
+}
+
+namespace {
+
+using Kind = command::EditorKey::Kind;
+
+struct KeyCase {
+    const char* what;
+    std::uint16_t key;
+    char32_t typed;
+    std::optional<command::EditorKey> action;
+};
+
+} // namespace
+
+// One table for both front ends: the desktop's Qt keys and the page's key
+// events come with the same virtual-key codes and typed characters.
+TEST(EditorKeys, EveryBindingDoesItsOneThing) {
+    const auto move = [](int dx, int dy) { return command::EditorKey{Kind::moveCursor, dx, dy}; };
+    const auto tile = [](CellCode code) {
+        return command::EditorKey{Kind::chooseTile, 0, 0, tileIndex(code)};
+    };
+    const KeyCase cases[] = {
+        {"Left", vk::Left, 0, move(-1, 0)},
+        {"Right", vk::Right, 0, move(1, 0)},
+        {"Up", vk::Up, 0, move(0, -1)},
+        {"Down", vk::Down, 0, move(0, 1)},
+        {"Space", vk::Space, U' ', command::EditorKey{Kind::paint}},
+        {"Return", 13, U'\r', command::EditorKey{Kind::paint}},
+        {"Page Up", 33, 0, command::EditorKey{Kind::stepTile, 0, 0, 0, -1}},
+        {"Page Down", 34, 0, command::EditorKey{Kind::stepTile, 0, 0, 0, 1}},
+        {"#", 191, U'#', tile(Wall)},
+        {"w", 87, U'w', tile(Wall)},
+        {"W with Shift", 87, U'W', tile(Wall)},
+        {"0", 48, U'0', tile(Blank)},
+        {"1", 49, U'1', tile('1')},
+        {"8 on the keypad", 104, U'8', tile('8')},
+        {"9 is no tile", 57, U'9', std::nullopt},
+        {"a letter", 65, U'a', std::nullopt},
+        {"F4", 115, 0, std::nullopt},
+        {"Shift alone", 16, 0, std::nullopt},
+    };
+    for (const KeyCase& c : cases) {
+        const auto action = editorKey(c.key, c.typed);
+        ASSERT_EQ(action.has_value(), c.action.has_value()) << c.what;
+        if (action) {
+            EXPECT_EQ(action->kind, c.action->kind) << c.what;
+            EXPECT_EQ(std::pair(action->dx, action->dy), std::pair(c.action->dx, c.action->dy))
+                << c.what;
+            EXPECT_EQ(action->tile, c.action->tile) << c.what;
+            EXPECT_EQ(action->step, c.action->step) << c.what;
+        }
+    }
 }

@@ -13,6 +13,7 @@ struct Played {
     TLevel before;
     KeyReport report;
     std::vector<KeyStep> steps;
+    std::vector<StagedEffect> effects;
 };
 
 // Presses `keys` from cursor (col, row) on `level`; the steps of the last.
@@ -27,7 +28,9 @@ Played play(const TLevel& level, int col, int row, std::initializer_list<std::ui
         played.before = state.Board;
         played.report = pressKeyAndReport(state, host, key);
     }
-    played.steps = keySteps(played.before, played.report);
+    KeyStages stages = keyStages(played.before, played.report);
+    played.steps = std::move(stages.steps);
+    played.effects = std::move(stages.effects);
     return played;
 }
 
@@ -66,6 +69,18 @@ TEST(KeySteps, APushSlidesDropsDissolvesAndSetsOffAChain) {
     EXPECT_EQ(played.steps.back().board, played.report.still);
     EXPECT_EQ(played.steps.back().board,
               bottomRows({"   #      ", "          ", "  #  3    ", " #   #    ", "##########"}));
+    // The move sound starts with the slide, each solve sound with the
+    // dissolving it belongs to.
+    EXPECT_EQ(played.effects, (std::vector<StagedEffect>{
+                                  {Effect::move, 0}, {Effect::solve, 2}, {Effect::solve, 4}}));
+}
+
+TEST(KeySteps, TheWinSoundsOnceEveryStageIsShown) {
+    const TLevel level = bottomRows({"  3 3     ", "##########"});
+    const Played played = play(level, 3, 11, {vk::Space, vk::Right});
+    EXPECT_EQ(kinds(played.steps), (std::vector{StepKind::slide, StepKind::dissolve}));
+    EXPECT_EQ(played.effects,
+              (std::vector<StagedEffect>{{Effect::move, 0}, {Effect::solve, 1}, {Effect::win, 2}}));
 }
 
 TEST(KeySteps, EveryStageFollowsFromTheOneBefore) {
@@ -100,7 +115,10 @@ TEST(KeySteps, EveryStageFollowsFromTheOneBefore) {
 
 TEST(KeySteps, AKeyThatMovesNoStoneHasNoStages) {
     const TLevel level = bottomRows({"  12      ", "##########"});
-    EXPECT_TRUE(play(level, 5, 6, {vk::Down}).steps.empty());
+    const Played moved = play(level, 5, 6, {vk::Down});
+    EXPECT_TRUE(moved.steps.empty());
+    // Its sound has no stage to wait for.
+    EXPECT_EQ(moved.effects, (std::vector<StagedEffect>{{Effect::move, 0}}));
     EXPECT_TRUE(play(level, 3, 11, {vk::Space, vk::Right}).steps.empty()); // refused
 }
 

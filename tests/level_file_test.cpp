@@ -1,7 +1,9 @@
 #include "files/file_save.h"
 #include "files/level_file_io.h"
+#include "game/geometry.h"
 #include "game/level_commands.h"
 #include "game/level_file.h"
+#include "game/play_session.h"
 
 #include "tests/support/deadline.h"
 #include "tests/support/level_helpers.h"
@@ -118,14 +120,6 @@ INSTANTIATE_TEST_SUITE_P(Files, LevelReader, ::testing::ValuesIn(readCases()),
 
 namespace {
 
-// The game's commands on the desktop's files.
-RecordingHost withDiskFiles() {
-    RecordingHost host;
-    host.readFile = readLevelFileBytes;
-    host.writeFile = saveLevelFileBytes;
-    return host;
-}
-
 class LevelFiles : public ::testing::Test {
   protected:
     std::string path(const std::string& name) const { return dir_.file(name); }
@@ -143,19 +137,24 @@ class LevelFiles : public ::testing::Test {
         return names;
     }
 
+    // What the desktop's open does with a file read: the session opens it.
+    Outcome open(const std::string& name) {
+        LevelFileRead file = readLevelFileBytes(path(name));
+        EXPECT_TRUE(file) << name;
+        return session.play(command::OpenLevel{std::move(file.bytes)}, host);
+    }
+
     test::TempDirectory dir_;
-    GameState state;
-    RecordingHost host = withDiskFiles();
+    PlaySession session;
+    RecordingHost host;
 };
 
 } // namespace
 
 TEST_F(LevelFiles, SaveWritesTheCanonicalBytesAndOpenReadsThemBack) {
-    state.Board = DefaultLevel;
-    state.Board.at(1, 1) = '8';
-    host.saveAnswers.push_back(path("saved.rlv"));
-    saveLevelAs(state, host);
-    EXPECT_EQ(host.calls, (Calls{"dialog save"}));
+    TLevel board = DefaultLevel;
+    board.at(1, 1) = '8';
+    ASSERT_TRUE(saveLevelFile(path("saved.rlv"), board));
 
     const std::string bytes = read("saved.rlv");
     ASSERT_EQ(bytes.size(), CanonicalFileSize);
@@ -165,7 +164,7 @@ TEST_F(LevelFiles, SaveWritesTheCanonicalBytesAndOpenReadsThemBack) {
 
     const auto loaded = loadLevelFile(path("saved.rlv"));
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(*loaded, state.Board);
+    EXPECT_EQ(*loaded, board);
     const auto again = levelFileBytes(*loaded);
     EXPECT_EQ(std::string(again.begin(), again.end()), bytes);
 }
@@ -181,37 +180,30 @@ TEST_F(LevelFiles, SaveReplacesAnOldFileKeepingItsPermissions) {
     EXPECT_EQ(folderContents(), (std::vector<std::string>{"old.rlv"}));
 }
 
-TEST_F(LevelFiles, FailedSaveSaysSoAndLeavesNothingBehind) {
+TEST_F(LevelFiles, FailedSaveSaysWhyAndLeavesNothingBehind) {
     // A folder under the target's name cannot be replaced by a file.
     fs::create_directory(dir_.path() / "taken.rlv");
     write("taken.rlv/inside", "keep me");
-    host.saveAnswers.push_back(path("taken.rlv"));
-    host.saveAnswers.push_back(path("no-such-folder/level.rlv"));
-    saveLevelAs(state, host);
-    saveLevelAs(state, host);
+    const SaveResult taken = saveLevelFile(path("taken.rlv"), DefaultLevel);
+    const SaveResult nowhere = saveLevelFile(path("no-such-folder/level.rlv"), DefaultLevel);
 
-    EXPECT_EQ(host.calls,
-              (Calls{"dialog save", "message Fehler", "dialog save", "message Fehler"}));
-    EXPECT_EQ(host.lastMessageText, "Konnte Datei nicht speichern!\nDer Ordner existiert nicht.");
-    EXPECT_EQ(host.lastMessageIcon, MessageIcon::error);
+    EXPECT_EQ(saveFailedText(taken.error),
+              "Konnte Datei nicht speichern!\nUnter diesem Namen gibt es schon einen Ordner.");
+    EXPECT_EQ(saveFailedText(nowhere.error),
+              "Konnte Datei nicht speichern!\nDer Ordner existiert nicht.");
     EXPECT_EQ(read("taken.rlv/inside"), "keep me");
     EXPECT_EQ(folderContents(), (std::vector<std::string>{"taken.rlv"}));
 }
 
-TEST_F(LevelFiles, CancelledSaveWritesNothing) {
-    saveLevelAs(state, host);
-    EXPECT_EQ(host.calls, (Calls{"dialog save"}));
-    EXPECT_TRUE(folderContents().empty());
-}
-
 TEST_F(LevelFiles, OpenStartsTheLevelOnABlankBoard) {
     write("short.rlv", "##########\r\n#  1 1   #\r\n");
+    session.play(command::ToggleEditor{});
+    session.play(command::Paint{PaletteLeft + 1, 4 * PalettePitch + 1});
+    GameState& state = session.state();
     state.Selected = true;
     state.CursorCol = 2;
-    state.EditorMode = true;
-    state.PaletteIndex = 4;
-    host.openAnswers.push_back(path("short.rlv"));
-    openLevel(state, host);
+    host.calls.clear();
+    const Outcome opened = open("short.rlv");
 
     TLevel expected = TLevel::blank();
     setRow(expected, 1, "##########");
@@ -223,43 +215,26 @@ TEST_F(LevelFiles, OpenStartsTheLevelOnABlankBoard) {
     EXPECT_EQ(state.CursorRow, 6);
     EXPECT_TRUE(state.EditorMode);
     EXPECT_EQ(state.PaletteIndex, 4);
-    EXPECT_EQ(host.calls, (Calls{"dialog open", "redraw"}));
+    EXPECT_EQ(opened.facts.act, Act::opened);
+    EXPECT_EQ(host.calls, (Calls{"redraw"}));
 }
 
 TEST_F(LevelFiles, OpenOfAnEmptyFileGivesAnEmptyBoard) {
     write("empty.rlv", "");
-    host.openAnswers.push_back(path("empty.rlv"));
-    openLevel(state, host);
-    EXPECT_EQ(state.Board, TLevel::blank());
-    EXPECT_EQ(state.StartBoard, TLevel::blank());
+    open("empty.rlv");
+    EXPECT_EQ(session.state().Board, TLevel::blank());
+    EXPECT_EQ(session.state().StartBoard, TLevel::blank());
 }
 
-TEST_F(LevelFiles, UnopenableFilesChangeNothing) {
+TEST_F(LevelFiles, UnopenableFilesSayWhy) {
     fs::create_directory(dir_.path() / "folder.rlv");
-    state.Board.at(3, 3) = '5';
-    state.Selected = true;
-    state.CursorCol = 9;
-    const GameState before = state;
     for (const auto& name : {path("missing.rlv"), path("folder.rlv"), std::string("/dev/zero")}) {
-        host.openAnswers.push_back(name);
-        host.calls.clear();
-        openLevel(state, host);
-        EXPECT_EQ(host.calls, (Calls{"dialog open", "message Fehler"})) << name;
-        EXPECT_EQ(host.lastMessageText, "Konnte Datei nicht öffnen!");
-        EXPECT_EQ(host.lastMessageIcon, MessageIcon::error);
+        const LevelFileRead file = readLevelFileBytes(name);
+        EXPECT_FALSE(file) << name;
+        EXPECT_TRUE(file.bytes.empty()) << name;
     }
-    EXPECT_EQ(state.Board, before.Board);
-    EXPECT_EQ(state.StartBoard, before.StartBoard);
-    EXPECT_TRUE(state.Selected);
-    EXPECT_EQ(state.CursorCol, 9);
-}
-
-TEST_F(LevelFiles, CancelledOpenChangesNothing) {
-    state.Board.at(3, 3) = '5';
-    const TLevel before = state.Board;
-    openLevel(state, host);
-    EXPECT_EQ(host.calls, (Calls{"dialog open"}));
-    EXPECT_EQ(state.Board, before);
+    EXPECT_EQ(readLevelFileBytes(path("missing.rlv")).error,
+              std::make_error_code(std::errc::no_such_file_or_directory));
 }
 
 namespace {
@@ -277,8 +252,9 @@ TLevel rowOneOnly(std::string_view codes) {
 
 } // namespace
 
-// What the player sees when the chosen name is not a level file as meant:
-// the error message, or the grid read, never a wait.
+// What the desktop's open gets when the chosen name is not a level file as
+// meant: a reason (the window says "Konnte Datei nicht öffnen!"), or the
+// grid read, never a wait.
 TEST_F(LevelFiles, OutsideFilesGiveTheMessageOrTheGridAtOnce) {
     struct Case {
         const char* what;
@@ -355,18 +331,14 @@ TEST_F(LevelFiles, OutsideFilesGiveTheMessageOrTheGridAtOnce) {
          DefaultLevel},
     };
     for (const Case& c : cases) {
-        GameState game;
-        game.Board = TLevel::blank();
-        RecordingHost player = withDiskFiles();
-        player.openAnswers.push_back(c.make());
-        withinDeadline([&] { openLevel(game, player); }, c.what);
+        const std::string name = c.make();
+        LevelFileRead file;
+        withinDeadline([&] { file = readLevelFileBytes(name); }, c.what);
+        EXPECT_EQ(static_cast<bool>(file), c.grid.has_value()) << c.what;
         if (c.grid) {
-            EXPECT_EQ(player.calls, (Calls{"dialog open", "redraw"})) << c.what;
-            EXPECT_EQ(game.Board, *c.grid) << c.what;
-        } else {
-            EXPECT_EQ(player.calls, (Calls{"dialog open", "message Fehler"})) << c.what;
-            EXPECT_EQ(player.lastMessageText, "Konnte Datei nicht öffnen!") << c.what;
-            EXPECT_EQ(game.Board, TLevel::blank()) << c.what;
+            PlaySession session;
+            session.play(command::OpenLevel{file.bytes});
+            EXPECT_EQ(session.state().Board, *c.grid) << c.what;
         }
     }
 }

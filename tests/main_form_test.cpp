@@ -1,5 +1,6 @@
 #include "ui/main_form.h"
 
+#include "game/level_file.h"
 #include "tests/support/board_check.h"
 #include "tests/support/odd_files.h"
 #include "tests/support/stub_dialogs.h"
@@ -694,6 +695,44 @@ TEST_F(MainFormTest, AGamePlayedByKeysEndsWithTheWinMessage) {
     EXPECT_EQ(dialogs->shownDialogs.size(), 2u) << "the open dialog for the next level";
     EXPECT_EQ(form->State.Board, level) << "cancelled: the solved level starts again";
     EXPECT_TRUE(form->Sounds.isPlaying(Effect::win));
+}
+
+// The game says it was won; the window offers the next level in its open
+// dialog, and the level chosen there is played from its start.
+TEST_F(MainFormTest, TheLevelChosenAfterAWinOpens) {
+    writeFile("ledge.rlv", LedgeLevel);
+    writeFile("next.rlv", "##########\r\n#  2 2   #\r\n##########\r\n");
+    showForm();
+    dialogs->files = {QString::fromStdString((dir.path() / "ledge.rlv").string()),
+                      QString::fromStdString((dir.path() / "next.rlv").string())};
+    part<QAction>("Levelffnen1")->trigger();
+    for (const Qt::Key key :
+         {Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space, Qt::Key_Left}) {
+        QTest::keyClick(form.get(), key);
+    }
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->shownDialogs.size(), 2u);
+    EXPECT_EQ(form->State.Board.at(4, 2), '2');
+    EXPECT_EQ(form->State.StartBoard, form->State.Board);
+    EXPECT_EQ(std::pair(form->State.CursorCol, form->State.CursorRow), std::pair(5, 6));
+    EXPECT_FALSE(form->State.Selected);
+}
+
+// The save is the window's own: its dialog, then files/; a failure says why.
+TEST_F(MainFormTest, AFailedSaveSaysWhyAndAGoodOneSaysNothing) {
+    showForm();
+    part<QAction>("EditorModus1")->trigger();
+    dialogs->files = {QString::fromStdString((dir.path() / "gibt-es-nicht" / "x.rlv").string()),
+                      QString::fromStdString((dir.path() / "gespeichert.rlv").string())};
+    form->Levelspeichernunter1Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+              "Konnte Datei nicht speichern!\nDer Ordner existiert nicht.");
+    EXPECT_EQ(dialogs->messages[0].caption, "Fehler");
+    EXPECT_EQ(dialogs->messages[0].icon, QMessageBox::Critical);
+    form->Levelspeichernunter1Click();
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(readFile(dir.path() / "gespeichert.rlv").size(), CanonicalFileSize);
 }
 
 // The player types a level's name into the real open dialog and presses

@@ -142,7 +142,8 @@ TEST_F(KeyHandler, ReportTellsTheDropAndTheStonesThePushedStoneMet) {
     EXPECT_EQ(report.push->droppedRows, 2);
     EXPECT_EQ(report.push->dissolved, (std::vector<Cell>{{4, 9}, {5, 9}, {5, 10}, {6, 9}}));
     EXPECT_TRUE(report.rounds.empty());
-    EXPECT_EQ(report.effects, (std::vector<Effect>{Effect::move, Effect::solve}));
+    EXPECT_EQ(report.effects, (std::vector<StartedEffect>{{Effect::move, EffectMoment::key},
+                                                          {Effect::solve, EffectMoment::push}}));
     EXPECT_EQ(report.still, state.Board);
     EXPECT_EQ(report.stonesLeft, 1);
     EXPECT_FALSE(report.won);
@@ -159,8 +160,12 @@ TEST_F(KeyHandler, ReportTellsEachSettlingRoundOfAChainThatWins) {
     ASSERT_EQ(report.rounds.size(), 1u);
     EXPECT_EQ(report.rounds[0].fell, (std::vector<Fall>{{5, 10, 11}}));
     EXPECT_EQ(report.rounds[0].dissolved, (std::vector<Cell>{{5, 11}, {6, 11}}));
-    EXPECT_EQ(report.effects,
-              (std::vector<Effect>{Effect::move, Effect::solve, Effect::solve, Effect::win}));
+    // Each effect with its moment: the second solve as the first settling
+    // round dissolved its stones.
+    EXPECT_EQ(report.effects, (std::vector<StartedEffect>{{Effect::move, EffectMoment::key},
+                                                          {Effect::solve, EffectMoment::push},
+                                                          {Effect::solve, EffectMoment::round, 0},
+                                                          {Effect::win, EffectMoment::still}}));
     // The cleared board, not the start layout the win puts back.
     EXPECT_EQ(report.still, bottomRows({"          ", "          ", "##########"}));
     EXPECT_EQ(report.stonesLeft, 0);
@@ -266,16 +271,15 @@ const TLevel lastPair = bottomRows({"  3 3     ", "##########"});
 
 } // namespace
 
-TEST_F(KeyHandler, WinSequenceRunsInOrderAndCancelKeepsTheStartLayout) {
+TEST_F(KeyHandler, WinSequenceRunsInOrderAndPutsBackTheStartLayout) {
     start(lastPair, 3, 11);
     press(vk::Space);
     host.calls.clear();
     host.redrawn.clear();
     press(vk::Right);
 
-    EXPECT_EQ(host.calls,
-              (Calls{"sound move", "sound solve", "redraw", "redraw", "redraw", "sound win",
-                     "message Gewonnen", "redraw", "dialog open", "redraw"}));
+    EXPECT_EQ(host.calls, (Calls{"sound move", "sound solve", "redraw", "redraw", "redraw",
+                                 "sound win", "message Gewonnen", "redraw", "redraw"}));
     EXPECT_EQ(host.lastMessageText, "Glückwunsch! Sie haben das Level gelöst !!!");
     EXPECT_EQ(host.lastMessageIcon, MessageIcon::information);
     EXPECT_EQ(report.stonesLeft, 0);
@@ -288,25 +292,6 @@ TEST_F(KeyHandler, WinSequenceRunsInOrderAndCancelKeepsTheStartLayout) {
     EXPECT_EQ(state.CursorRow, 11);
 }
 
-TEST_F(KeyHandler, WinSequenceOpensTheNextLevel) {
-    host.readFile = [](const std::string& name) {
-        const auto bytes = levelFileBytes(pushExample);
-        return name == "next.rlv" ? LevelFileRead{std::string(bytes.begin(), bytes.end()), {}}
-                                  : LevelFileRead{{}, std::make_error_code(std::errc::io_error)};
-    };
-    start(lastPair, 3, 11);
-    state.Selected = true;
-    host.openAnswers.push_back("next.rlv");
-    press(vk::Right);
-
-    EXPECT_EQ(state.Board, pushExample);
-    EXPECT_EQ(state.StartBoard, pushExample);
-    EXPECT_EQ(state.CursorCol, 5);
-    EXPECT_EQ(state.CursorRow, 6);
-    const Calls tail(host.calls.end() - 3, host.calls.end());
-    EXPECT_EQ(tail, (Calls{"dialog open", "redraw", "redraw"}));
-}
-
 TEST_F(KeyHandler, LevelWithoutStonesIsSolvedAtTheFirstKeyOfAnyKind) {
     const TLevel empty = TLevel::fromRows({"##########", "#        #", "#        #", "#        #",
                                            "#        #", "#        #", "#        #", "#        #",
@@ -314,7 +299,7 @@ TEST_F(KeyHandler, LevelWithoutStonesIsSolvedAtTheFirstKeyOfAnyKind) {
     start(empty, 5, 6);
     press(16); // Shift
     EXPECT_EQ(host.calls, (Calls{"redraw", "redraw", "redraw", "sound win", "message Gewonnen",
-                                 "redraw", "dialog open", "redraw"}));
+                                 "redraw", "redraw"}));
 }
 
 TEST_F(KeyHandler, RestartBringsBackTheStartLayout) {

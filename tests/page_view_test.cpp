@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 using namespace tumblo;
 
@@ -20,14 +21,20 @@ TLevel cellsOf(const CellCode (&cells)[CellCount]) {
     return level;
 }
 
+std::string sentenceOf(const PageView& view) {
+    return {view.sentence, static_cast<std::size_t>(view.sentenceLength)};
+}
+
 class View : public ::testing::Test {
   protected:
+    const PageView& press(std::uint16_t key) { return game.play(command::Key{key}); }
+    const PageView& start(const TLevel& level) { return game.play(command::StartLevel{level}); }
     const PageView& walkTo(int col) {
         for (int row = StartRow; row < Rows - 1; ++row) {
-            game.pressKey(vk::Down);
+            press(vk::Down);
         }
         for (int c = StartCol; c != col; c += c < col ? 1 : -1) {
-            game.pressKey(c < col ? vk::Right : vk::Left);
+            press(c < col ? vk::Right : vk::Left);
         }
         return game.view();
     }
@@ -38,24 +45,30 @@ class View : public ::testing::Test {
 } // namespace
 
 TEST_F(View, AKeyTellsEverythingItDidInOneView) {
-    game.startLevel(onePairAndAThree);
+    start(onePairAndAThree);
     walkTo(1);
-    game.pressKey(vk::Space);
-    const PageView& view = game.pressKey(vk::Right);
+    press(vk::Space);
+    const PageView& view = press(vk::Right);
 
     EXPECT_EQ(cellsOf(view.before), onePairAndAThree);
-    EXPECT_EQ(cellsOf(view.picture), bottomRows({"      3 3 ", "##########"}));
+    EXPECT_EQ(cellsOf(view.board), bottomRows({"      3 3 ", "##########"}));
     EXPECT_EQ(view.cursorCol, 2);
     EXPECT_EQ(view.cursorRow, 11);
     EXPECT_EQ(view.selected, 0);
     EXPECT_EQ(view.stonesLeft, 2);
     EXPECT_EQ(view.pushes, 1);
     EXPECT_EQ(view.pushed, 1);
-    EXPECT_EQ(view.undoCount, 1);
+    EXPECT_EQ(view.undoDepth, 1);
     EXPECT_EQ(view.message, static_cast<int>(MessageId::none));
+    // Each effect with the stage it sounds with: the move at once, the
+    // solve with the dissolving.
     ASSERT_EQ(view.effectCount, 2);
-    EXPECT_EQ(view.effects[0], static_cast<int>(Effect::move));
-    EXPECT_EQ(view.effects[1], static_cast<int>(Effect::solve));
+    EXPECT_EQ(view.effects[0].effect, static_cast<int>(Effect::move));
+    EXPECT_EQ(view.effects[0].stage, 0);
+    EXPECT_EQ(view.effects[1].effect, static_cast<int>(Effect::solve));
+    EXPECT_EQ(view.effects[1].stage, 1);
+    EXPECT_EQ(sentenceOf(view),
+              "Roter Stein nach rechts geschoben, 2 Steine aufgelöst. 2 Steine übrig.");
 
     ASSERT_EQ(view.stepCount, 2);
     EXPECT_EQ(view.steps[0].kind, static_cast<int>(StepKind::slide));
@@ -66,99 +79,88 @@ TEST_F(View, AKeyTellsEverythingItDidInOneView) {
     ASSERT_EQ(view.steps[1].count, 2);
     EXPECT_EQ((std::vector<int>(view.steps[1].items, view.steps[1].items + 8)),
               (std::vector<int>{2, 11, 0, 0, 3, 11, 0, 0}));
-    EXPECT_EQ(cellsOf(view.steps[1].board), cellsOf(view.picture));
+    EXPECT_EQ(cellsOf(view.steps[1].board), cellsOf(view.board));
 }
 
 TEST_F(View, AWinShowsTheEmptyBoardWhileTheMessageIsUpThenTheStart) {
     const TLevel onePair = bottomRows({"1 1       ", "##########"});
-    game.startLevel(onePair);
+    start(onePair);
     walkTo(1);
-    game.pressKey(vk::Space);
-    const PageView& view = game.pressKey(vk::Right);
+    press(vk::Space);
+    const PageView& view = press(vk::Right);
     EXPECT_EQ(view.message, static_cast<int>(MessageId::won));
-    EXPECT_EQ(cellsOf(view.messagePicture), bottomRows({"##########"}));
-    EXPECT_EQ(cellsOf(view.picture), onePair);
+    EXPECT_EQ(view.won, 1);
+    EXPECT_EQ(cellsOf(view.messageBoard), bottomRows({"##########"}));
+    EXPECT_EQ(cellsOf(view.board), onePair);
     EXPECT_EQ(view.wonPushes, 1);
     EXPECT_EQ(view.pushes, 0);
-    EXPECT_EQ(view.effects[view.effectCount - 1], static_cast<int>(Effect::win));
+    // The win sounds once the last stage is shown.
+    EXPECT_EQ(view.effects[view.effectCount - 1].effect, static_cast<int>(Effect::win));
+    EXPECT_EQ(view.effects[view.effectCount - 1].stage, view.stepCount);
     // The stages end where the stones ran out, not at the start put back.
     EXPECT_EQ(cellsOf(view.steps[view.stepCount - 1].board), bottomRows({"##########"}));
 }
 
 TEST_F(View, CallsThatAreNoKeyHaveNoStagesAndSayWhetherTheyDidSomething) {
-    game.startLevel(onePairAndAThree);
-    EXPECT_EQ(game.undo().done, 0);
+    start(onePairAndAThree);
+    EXPECT_EQ(game.play(command::Undo{}).done, 0);
     walkTo(7);
-    game.pressKey(vk::Space);
-    game.pressKey(vk::Right);
-    const PageView& undone = game.undo();
+    press(vk::Space);
+    press(vk::Right);
+    const PageView& undone = game.play(command::Undo{});
     EXPECT_EQ(undone.done, 1);
     EXPECT_EQ(undone.stepCount, 0);
-    EXPECT_EQ(cellsOf(undone.picture), onePairAndAThree);
+    EXPECT_EQ(cellsOf(undone.board), onePairAndAThree);
 
-    const PageView& refused = game.openLevelBytes(std::string(64 * 1024 + 1, '#'));
+    const PageView& refused = game.play(command::OpenLevel{std::string(64 * 1024 + 1, '#'), true});
     EXPECT_EQ(refused.done, 0);
-    EXPECT_EQ(refused.message, static_cast<int>(MessageId::openFailed));
-    EXPECT_EQ(cellsOf(refused.picture), onePairAndAThree);
+    EXPECT_EQ(refused.message, static_cast<int>(MessageId::tooLarge));
+    EXPECT_EQ(cellsOf(refused.board), onePairAndAThree);
 }
 
 TEST_F(View, TheEditorPaintsWithThePaletteAndLeavesANewLevel) {
-    game.startLevel(onePairAndAThree);
+    start(onePairAndAThree);
     walkTo(7);
-    game.pressKey(vk::Space);
-    game.pressKey(vk::Right);
-    EXPECT_EQ(game.toggleEditor().editorMode, 1);
-    game.paintAt(PaletteLeft + 1, 2 * PalettePitch + 1); // stone "1"
-    const PageView& painted = game.paintAt(1, 1);
+    press(vk::Space);
+    press(vk::Right);
+    EXPECT_EQ(game.play(command::ToggleEditor{true}).editorMode, 1);
+    game.play(command::Paint{PaletteLeft + 1, 2 * PalettePitch + 1}); // stone "1"
+    const PageView& painted = game.play(command::Paint{1, 1});
     EXPECT_EQ(painted.paletteIndex, 2);
-    EXPECT_EQ(painted.picture[0], '1');
-    const PageView& left = game.toggleEditor();
+    EXPECT_EQ(painted.board[0], '1');
+    EXPECT_EQ(sentenceOf(painted), "Roter Stein gemalt in Spalte 1, Zeile 1.");
+    game.play(command::EditorKey{command::EditorKey::Kind::moveCursor, 1, 0});
+    const PageView& moved =
+        game.play(command::EditorKey{command::EditorKey::Kind::moveCursor, 0, 1});
+    EXPECT_EQ(std::pair(moved.editCol, moved.editRow),
+              std::pair(9, 12)); // from the game's cursor (8, 11)
+    const PageView& left = game.play(command::ToggleEditor{true});
     EXPECT_EQ(left.editorMode, 0);
-    EXPECT_EQ(left.undoCount, 0);
+    EXPECT_EQ(left.undoDepth, 0);
     EXPECT_EQ(left.pushes, 0);
+    EXPECT_EQ(std::pair(left.editCol, left.editRow), std::pair(0, 0));
 }
 
-TEST_F(View, EditorAndBackWithoutPaintingKeepsTheLevelAsItWas) {
-    game.startLevel(onePairAndAThree);
-    walkTo(7);
-    game.pressKey(vk::Space);
-    const PageView& pushed = game.pressKey(vk::Right);
-    const TLevel board = cellsOf(pushed.picture);
-    game.toggleEditor();
-    game.paintAt(PaletteLeft + 1, 3 * PalettePitch + 1); // a palette choice paints nothing
-    const PageView& back = game.toggleEditor();
-    EXPECT_EQ(back.editorMode, 0);
-    EXPECT_EQ(cellsOf(back.picture), board);
-    EXPECT_EQ(back.pushes, 1);
-    EXPECT_EQ(back.undoCount, 1);
-    EXPECT_EQ(back.paletteIndex, 3);
-    // The start layout is still the level's: restart goes back to it.
-    EXPECT_EQ(cellsOf(game.restart().picture), onePairAndAThree);
-}
-
-TEST_F(View, FilesWithoutALevelAreRefusedAndTheGameGoesOn) {
-    game.startLevel(onePairAndAThree);
-    for (const std::string& bytes : {std::string(), std::string("\x89PNG\r\n\x1a\n", 8)}) {
-        const PageView& refused = game.openLevelBytes(bytes);
-        EXPECT_EQ(refused.done, 0);
-        EXPECT_EQ(refused.message, static_cast<int>(MessageId::notALevel));
-        EXPECT_EQ(cellsOf(refused.picture), onePairAndAThree);
-    }
-    EXPECT_EQ(game.openLevelBytes("1 1\r##########\r").done, 1);
+TEST_F(View, SentencesComeInTheLanguageAsked) {
+    start(onePairAndAThree);
+    game.setLanguage(wordingFor("en"));
+    EXPECT_EQ(sentenceOf(game.play(command::Tap{1, 11})), "Red stone picked up.");
+    game.setLanguage(wordingFor("de"));
+    EXPECT_EQ(sentenceOf(game.play(command::Tap{1, 11})), "Roter Stein abgelegt.");
 }
 
 TEST_F(View, ASavedSessionIsTakenBackAndAStrangersIsNot) {
-    game.startLevel(onePairAndAThree);
+    start(onePairAndAThree);
     walkTo(7);
-    game.pressKey(vk::Space);
-    game.pressKey(vk::Right);
+    press(vk::Space);
+    press(vk::Right);
     const std::string saved = game.saveSession();
     WebGame other;
     EXPECT_EQ(other.restoreSession("no session").done, 0);
     const PageView& restored = other.restoreSession(saved);
     EXPECT_EQ(restored.done, 1);
-    EXPECT_EQ(cellsOf(restored.picture), cellsOf(game.view().picture));
-    EXPECT_EQ(restored.undoCount, 1);
-    other.toggleEditor();
+    EXPECT_EQ(cellsOf(restored.board), cellsOf(game.view().board));
+    EXPECT_EQ(restored.undoDepth, 1);
+    other.play(command::ToggleEditor{true});
     EXPECT_TRUE(other.saveSession().empty());
 }

@@ -353,8 +353,9 @@ TEST_F(SolveCommand, PrintsPushesAndKeysThatPlayReplaysToTheWin) {
     const auto win = played.out.find("message Gewonnen\n");
     ASSERT_NE(win, std::string::npos);
     EXPECT_EQ(played.out.find("message Gewonnen\n", win + 1), std::string::npos);
-    // The win is the last key's: only its tail follows.
-    EXPECT_EQ(played.out.substr(win), "message Gewonnen\nredraw\ndialog open\nredraw\n" +
+    // The win is the last key's: only its tail follows (the game opens no
+    // dialog; what follows a win is the window's).
+    EXPECT_EQ(played.out.substr(win), "message Gewonnen\nredraw\nredraw\n" +
                                           played.out.substr(played.out.find("|##########|")));
 }
 

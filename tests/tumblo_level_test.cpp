@@ -76,7 +76,7 @@ TEST_F(TumbloLevel, PlayPrintsEveryEventUpToTheWin) {
     }
     expected += quietKey; // SPACE picks up the "1" in (4, 2)
     expected += "sound move\nsound solve\nredraw\nredraw\n"
-                "redraw\nsound win\nmessage Gewonnen\nredraw\ndialog open\nredraw\n"
+                "redraw\nsound win\nmessage Gewonnen\nredraw\nredraw\n"
                 "|##########|\n|#  1 1   #|\n|##########|\n" +
                 emptyRows(9) + "cursor 5 2\nselected 0\nstones 2\n";
     EXPECT_EQ(result.out, expected);

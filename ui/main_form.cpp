@@ -1,12 +1,14 @@
 #include "ui/main_form.h"
 
-#include "editor/editor.h"
+#include "editor/editor_keys.h"
 #include "files/level_file_io.h"
 #include "game/geometry.h"
 #include "game/level_commands.h"
+#include "game/level_file.h"
 #include "game/moves.h"
+#include "game/speech.h"
 #include "game/texts.h"
-#include "ui/board_description.h"
+#include "game/wording.h"
 #include "ui/board_picture.h"
 #include "ui/data_files.h"
 #include "ui/file_error_text.h"
@@ -144,8 +146,10 @@ void TMainForm::FormDestroy() {
 
 void TMainForm::drawlevel(const TLevel& level) {
     const bool twice = !doubleTiles_.isNull() && PaintBox1->devicePixelRatio() > 1;
+    const std::optional<Cell> editing = Session.editorCursor();
     composeBoard(picture_, level, State, BlinkPhase, twice ? doubleTiles_ : Tiles,
-                 palette().color(QPalette::Button), twice ? 2 : 1, editorCursor_);
+                 palette().color(QPalette::Button), twice ? 2 : 1,
+                 editing ? std::optional(QPoint(editing->col, editing->row)) : std::nullopt);
     BlinkPhase = BlinkPhase == 0 ? 1 : 0;
     // A running countdown goes on: arming it again would hold the blink back.
     if (State.Selected && !Timer1->isActive()) {
@@ -154,22 +158,21 @@ void TMainForm::drawlevel(const TLevel& level) {
     PaintBox1->present(picture_);
 }
 
-QString TMainForm::describe() {
-    GameState shown = State;
-    if (State.EditorMode && editorCursor_) {
-        shown.CursorCol = editorCursor_->x();
-        shown.CursorRow = editorCursor_->y();
-    }
-    const QString board = describeBoard(shown, State.Board);
-    PaintBox1->describe(State.EditorMode ? QStringLiteral("Spielfeld und Palette")
-                                         : QStringLiteral("Spielfeld"),
-                        board);
-    return board;
+Outcome TMainForm::play(const Command& command) {
+    Outcome outcome = Session.play(command, *this);
+    announce(sentence(outcome, german(), Listener::picture));
+    return outcome;
 }
 
-void TMainForm::announce(const QString& what) {
-    const QString board = describe();
-    Announcer1->say(spoken(what.isEmpty() ? board : what + QLatin1Char(' ') + board));
+void TMainForm::announce(const std::string& sentence) {
+    describe();
+    Announcer1->say(QString::fromStdString(sentence));
+}
+
+void TMainForm::describe() {
+    PaintBox1->describe(
+        State.EditorMode ? QStringLiteral("Spielfeld und Palette") : QStringLiteral("Spielfeld"),
+        QString::fromStdString(boardSentence(State, Session.editorCursor(), german())));
 }
 
 void TMainForm::playEffect(Effect effect) {
@@ -178,17 +181,11 @@ void TMainForm::playEffect(Effect effect) {
 }
 
 void TMainForm::showMessage(const Message& message) {
-    QString text = qtText(message.text);
-    // A file named at start: which file, and why it could not be opened.
-    if (message.id == MessageId::openFailed && openingGivenFile_) {
-        text = inLines({text, openFileName_, fileErrorText(lastReadError_)});
-    }
-    afterWin_ = message.id == MessageId::won;
-    if (afterWin_ && !winSentence_.isEmpty()) {
+    if (const Outcome* sofar = Session.playing(); sofar && message.id == MessageId::won) {
         // What the winning key did, before the box takes the screen reader.
-        Announcer1->say(std::exchange(winSentence_, QString()));
+        Announcer1->say(QString::fromStdString(winSentence(*sofar, german())));
     }
-    dialogs_->message(this, text, qtText(message.caption),
+    dialogs_->message(this, qtText(message.text), qtText(message.caption),
                       message.icon == MessageIcon::error ? QMessageBox::Critical
                                                          : QMessageBox::Information);
 }
@@ -267,25 +264,6 @@ std::optional<std::string> TMainForm::askSaveFileName() {
     return askFileName(*SaveDialog1, saveFileName_);
 }
 
-LevelFileRead TMainForm::readLevelFile(const std::string& name) {
-    LevelFileRead read = readLevelFileBytes(name);
-    lastReadError_ = read.error;
-    if (read) {
-        opened_ = QFileInfo(QFile::decodeName(name.c_str())).completeBaseName();
-    }
-    return read;
-}
-
-std::error_code TMainForm::writeLevelFile(const std::string& name, std::string_view bytes) {
-    const std::error_code error = saveLevelFileBytes(name, bytes);
-    // Made for the dialog: it stays if the level went into it.
-    removeUnusedLevelFolder();
-    if (!error) {
-        saved_ = QFileInfo(QFile::decodeName(name.c_str())).fileName();
-    }
-    return error;
-}
-
 void TMainForm::FormPaint() {
     drawlevel(State.Board);
 }
@@ -296,25 +274,51 @@ void TMainForm::Timer1Timer() {
 }
 
 void TMainForm::Neustart1Click() {
-    tumblo::restart(State, *this);
-    announce(QStringLiteral("Neustart."));
+    play(command::Restart{});
 }
 
 void TMainForm::Levelffnen1Click() {
-    opened_.reset();
-    tumblo::openLevel(State, *this);
-    openingGivenFile_ = false;
-    // A failed open has its box, a cancelled one changes nothing.
-    if (opened_) {
-        announce(describeOpened(*opened_));
+    openChosenLevel();
+}
+
+bool TMainForm::openChosenLevel() {
+    const std::optional<std::string> name = askOpenFileName();
+    const bool given = std::exchange(openingGivenFile_, false);
+    if (!name) {
+        return false;
     }
+    LevelFileRead file = readLevelFileBytes(*name);
+    if (!file) {
+        QString text = qtText(OpenFailedText);
+        // A file named at start: which file, and why it could not be opened.
+        if (given) {
+            text = inLines({text, openFileName_, fileErrorText(file.error)});
+        }
+        dialogs_->message(this, text, qtText(ErrorCaption), QMessageBox::Critical);
+        return false;
+    }
+    // Said by its name: the file's, without ".rlv".
+    const QString level = QFileInfo(QFile::decodeName(name->c_str())).completeBaseName();
+    play(command::OpenLevel{.bytes = std::move(file.bytes), .name = level.toStdString()});
+    return true;
 }
 
 void TMainForm::Levelspeichernunter1Click() {
-    saved_.reset();
-    tumblo::saveLevelAs(State, *this);
-    if (saved_) {
-        Announcer1->say(describeSaved(*saved_));
+    const std::optional<std::string> name = askSaveFileName();
+    if (!name) {
+        return;
+    }
+    const auto bytes = levelFileBytes(State.Board);
+    const std::error_code error =
+        saveLevelFileBytes(*name, std::string_view(bytes.data(), bytes.size()));
+    // Made for the dialog: it stays if the level went into it.
+    removeUnusedLevelFolder();
+    if (error) {
+        dialogs_->message(this, QString::fromStdString(saveFailedText(error)), qtText(ErrorCaption),
+                          QMessageBox::Critical);
+    } else {
+        const QString file = QFileInfo(QFile::decodeName(name->c_str())).fileName();
+        Announcer1->say(QString::fromStdString(savedSentence(file.toStdString(), german())));
     }
 }
 
@@ -324,11 +328,10 @@ void TMainForm::Beenden1Click() {
 
 void TMainForm::EditorModus1Click() {
     // The keyboard's editor cursor shows once an editor key is pressed.
-    editorCursor_.reset();
-    tumblo::toggleEditor(State, *this);
+    const Outcome outcome = Session.play(command::ToggleEditor{}, *this);
     EditorModus1->setChecked(State.EditorMode);
     Levelspeichernunter1->setEnabled(State.EditorMode);
-    announce(State.EditorMode ? QStringLiteral("Editor an.") : QStringLiteral("Editor aus."));
+    announce(sentence(outcome, german(), Listener::picture));
 }
 
 void TMainForm::berdasProgramm1Click() {
@@ -338,79 +341,23 @@ void TMainForm::berdasProgramm1Click() {
 }
 
 void TMainForm::PaintBox1MouseDown(QPoint at) {
-    tumblo::paintAt(State, *this, at.x(), at.y());
-    if (!State.EditorMode) {
-        return;
+    const Outcome outcome = Session.play(command::Paint{at.x(), at.y()}, *this);
+    // A press on neither the palette nor a cell (or outside editor mode)
+    // says nothing.
+    if (outcome.facts.act == Act::painted || outcome.facts.act == Act::chosen) {
+        announce(sentence(outcome, german(), Listener::picture));
     }
-    // What the press hit, as the editor paints it; a press on nothing says
-    // nothing.
-    if (paletteEntryAt(at.x(), at.y())) {
-        announce(describeChosen(codeOfTile(State.PaletteIndex)));
-    } else if (const std::vector<Cell> cells = cellsAt(at.x(), at.y()); !cells.empty()) {
-        announce(describePaint(codeOfTile(State.PaletteIndex), cells));
-    }
-}
-
-void TMainForm::paintWithKeys(int col, int row) {
-    // The middle of the cell: exactly this cell, as a click there paints it.
-    tumblo::paintAt(State, *this, (col - 1) * CellSize + CellSize / 2,
-                    (row - 1) * CellSize + CellSize / 2);
-    announce(describePaint(State.Board.at(col, row), {{col, row}}));
-}
-
-void TMainForm::chooseTileWithKeys(int index) {
-    tumblo::paintAt(State, *this, PaletteLeft + CellSize / 2, index * PalettePitch + CellSize / 2);
-    announce(describeChosen(codeOfTile(State.PaletteIndex)));
 }
 
 bool TMainForm::editorKey(const QKeyEvent& event) {
-    QPoint cursor = editorCursor_.value_or(QPoint(State.CursorCol, State.CursorRow));
-    const auto moveBy = [&](int dx, int dy) {
-        cursor =
-            QPoint(std::clamp(cursor.x() + dx, 1, Columns), std::clamp(cursor.y() + dy, 1, Rows));
-        editorCursor_ = cursor;
-        drawlevel(State.Board);
-        announce();
-    };
-    switch (event.key()) {
-    case Qt::Key_Left:
-        moveBy(-1, 0);
-        return true;
-    case Qt::Key_Right:
-        moveBy(1, 0);
-        return true;
-    case Qt::Key_Up:
-        moveBy(0, -1);
-        return true;
-    case Qt::Key_Down:
-        moveBy(0, 1);
-        return true;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        editorCursor_ = cursor;
-        paintWithKeys(cursor.x(), cursor.y());
-        return true;
-    case Qt::Key_PageUp:
-        chooseTileWithKeys((State.PaletteIndex + PaletteEntries - 1) % PaletteEntries);
-        return true;
-    case Qt::Key_PageDown:
-        chooseTileWithKeys((State.PaletteIndex + 1) % PaletteEntries);
-        return true;
-    case Qt::Key_NumberSign:
-        chooseTileWithKeys(tileIndex(Wall));
-        return true;
-    default:
-        break;
-    }
     const QString typed = event.text();
-    if (typed.size() == 1 && typed[0] >= QLatin1Char('0') && typed[0] <= QLatin1Char('8')) {
-        chooseTileWithKeys(typed[0] == QLatin1Char('0')
-                               ? tileIndex(Blank)
-                               : tileIndex(static_cast<CellCode>(typed[0].toLatin1())));
-        return true;
+    const std::optional<command::EditorKey> key = tumblo::editorKey(
+        virtualKeyCode(event.key(), event.modifiers()), typed.size() == 1 ? typed[0].unicode() : 0);
+    if (!key) {
+        return false;
     }
-    return false;
+    play(*key);
+    return true;
 }
 
 bool TMainForm::FormCloseQuery() {
@@ -451,32 +398,20 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainForm::FormKeyDown(std::uint16_t key) {
-    // The same calls as pressKey, and what the key did, for a screen reader.
-    const CellCode held = State.Selected && State.CursorCol >= 1 && State.CursorCol <= Columns &&
-                                  State.CursorRow >= 1 && State.CursorRow <= Rows
-                              ? State.Board.at(State.CursorCol, State.CursorRow)
-                              : Blank;
     if (State.EditorMode) {
+        return; // no key plays in editor mode, nor redraws
+    }
+    // A winning key was said as its box showed (showMessage).
+    const Outcome outcome = Session.play(command::Key{key}, *this);
+    if (!outcome.facts.won) {
+        announce(sentence(outcome, german(), Listener::picture));
         return;
     }
-    // A winning key shows the box of the win and the open dialog on its
-    // way, so what it does is worked out first on a copy: the screen reader
-    // hears it before the box.
-    GameState ahead = State;
-    NullHost quiet;
-    if (const KeyReport preview = tumblo::pressKeyAndReport(ahead, quiet, key); preview.won) {
-        winSentence_ = describeWin(preview, held);
-    }
-    opened_.reset();
-    const KeyReport report = tumblo::pressKeyAndReport(State, *this, key);
-    winSentence_.clear();
-    if (!report.won) {
-        announce(describePush(report, held));
-    } else if (opened_) {
-        announce(describeOpened(*opened_));
-    } else {
-        // The dialog after the win cancelled: the level starts over.
-        announce(QStringLiteral("Das Level beginnt von vorn."));
+    // The start layout is back: the open dialog offers the next level, which
+    // is said as it opens; without one, the level starts over.
+    afterWin_ = true;
+    if (!openChosenLevel()) {
+        announce(sentence(outcome, german(), Listener::picture));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/game_host.h"
 #include "game/game_state.h"
+#include "game/outcome.h"
+#include "game/play_session.h"
 #include "ui/announcer.h"
 #include "ui/form_dialogs.h"
 #include "ui/level_places.h"
@@ -16,7 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <system_error>
+#include <string>
 
 class QAction;
 class QDialog;
@@ -29,8 +31,12 @@ class QTimer;
 
 namespace tumblo {
 
-// The play window. It owns the whole game state, draws it, plays its sounds
-// and routes keys, mouse presses and menu commands to the game.
+// The play window: a thin shell around the game's play session. It hands
+// the session every key, mouse press and menu command, and shows what the
+// session asks of it as the rules go (each picture at once, each sound, the
+// win's message box); after a win it offers the next level in its open
+// dialog. Opening and saving are its own: its dialogs, then files/, then
+// the session.
 class TMainForm : public QMainWindow, public GameHost {
   public:
     // `dataDirs`: the folders the tile sheet, the sounds and the level pack
@@ -55,10 +61,10 @@ class TMainForm : public QMainWindow, public GameHost {
     void redraw(const TLevel& level) override { drawlevel(level); }
     void playEffect(Effect effect) override;
     void showMessage(const Message& message) override;
-    std::optional<std::string> askOpenFileName() override;
-    std::optional<std::string> askSaveFileName() override;
-    LevelFileRead readLevelFile(const std::string& name) override;
-    std::error_code writeLevelFile(const std::string& name, std::string_view bytes) override;
+
+    // The open and save dialogs: a file name, or nothing when cancelled.
+    std::optional<std::string> askOpenFileName();
+    std::optional<std::string> askSaveFileName();
 
     // Event handlers.
     // A key press with its virtual-key code (Tab and F4 never come here).
@@ -78,20 +84,18 @@ class TMainForm : public QMainWindow, public GameHost {
     // without asking again. Returns the answer.
     bool SessionEndQuery();
 
-    // Fields.
+    // Fields. The game's state is the session's, named as the window's.
     QString ProgramDir;
-    GameState State;
+    PlaySession Session;
+    GameState& State = Session.state();
     std::int32_t BlinkPhase = 0; // flips with every picture
     QImage Tiles;
     SoundEffects Sounds;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // Keys of editor mode: the cursor keys move a cursor of their own over
-    // the grid, Space or Return paint the chosen tile there, Page Up and
-    // Page Down choose the tile above or below in the palette, "#", "0" and
-    // "1" to "8" choose the wall, the empty tile and the stones directly.
-    // False for any other key.
+    // Keys of editor mode, as editor/editor_keys.h binds them. False for a
+    // key the editor does not know.
     bool editorKey(const QKeyEvent& event);
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -123,14 +127,19 @@ class TMainForm : public QMainWindow, public GameHost {
     void createMenus();
     void createHelpPanel(QWidget* client);
     void FormCreate(const std::optional<QStringList>& dataDirs);
-    // Tells a screen reader what the last command did and what the board
-    // shows now: once per command, however often it redrew.
-    void announce(const QString& what = QString());
+    // Hands the session a command and tells a screen reader what it did
+    // and what the board shows now: once per command, however often it
+    // redrew.
+    Outcome play(const Command& command);
+    // Tells a screen reader `sentence` (the core's, see game/speech.h) as
+    // it happens, and keeps the board's description up to date.
+    void announce(const std::string& sentence);
     // What a screen reader reads of the board when it asks: the cursor's
     // cell, the selection, the stones left.
-    QString describe();
-    void paintWithKeys(int col, int row);
-    void chooseTileWithKeys(int index);
+    void describe();
+    // The open dialog, then files/, then the session. Whether a level
+    // opened (a failed open has its box, a cancelled one nothing).
+    bool openChosenLevel();
     // The player's levels folder made for a dialog to show, and taken away
     // again when nothing was saved into it.
     void makeLevelFolderForDialog();
@@ -153,14 +162,9 @@ class TMainForm : public QMainWindow, public GameHost {
     std::optional<QString> givenFileName_; // answers the next open dialog
     bool sessionAgreed_ = false;
     bool centred_ = false;
-    std::optional<QPoint> editorCursor_; // the cell editor keys paint
-    QString madeLevelFolder_;            // made for a dialog, empty when not
-    bool afterWin_ = false;              // the next open dialog follows a win
-    QString winSentence_;                // said before the box of a win
-    std::optional<QString> opened_;      // the level a command opened
-    std::optional<QString> saved_;       // the file a command saved
-    bool openingGivenFile_ = false;      // the open reads a file named at start
-    std::error_code lastReadError_;
+    QString madeLevelFolder_;       // made for a dialog, empty when not
+    bool afterWin_ = false;         // the next open dialog follows a win
+    bool openingGivenFile_ = false; // the open reads a file named at start
 };
 
 } // namespace tumblo

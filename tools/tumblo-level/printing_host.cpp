@@ -14,14 +14,4 @@ void PrintingHost::showMessage(const Message& message) {
     out_ << "message " << message.caption << '\n';
 }
 
-std::optional<std::string> PrintingHost::askOpenFileName() {
-    out_ << "dialog open\n";
-    return std::nullopt;
-}
-
-std::optional<std::string> PrintingHost::askSaveFileName() {
-    out_ << "dialog save\n";
-    return std::nullopt;
-}
-
 } // namespace tumblo

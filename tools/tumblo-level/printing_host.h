@@ -6,8 +6,8 @@
 
 namespace tumblo {
 
-// A window stand-in that writes each event on its own line and cancels every
-// dialog, so a key sequence can be replayed without a screen.
+// A window stand-in that writes each event on its own line, so a key
+// sequence can be replayed without a screen.
 class PrintingHost final : public NullHost {
   public:
     explicit PrintingHost(std::ostream& out) : out_(out) {}
@@ -15,8 +15,6 @@ class PrintingHost final : public NullHost {
     void redraw(const TLevel& level) override;
     void playEffect(Effect effect) override;
     void showMessage(const Message& message) override;
-    std::optional<std::string> askOpenFileName() override;
-    std::optional<std::string> askSaveFileName() override;
 
   private:
     std::ostream& out_;

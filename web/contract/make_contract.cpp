@@ -16,6 +16,8 @@
 #include "game/level_code.h"
 #include "game/level_file.h"
 #include "game/moves.h"
+#include "game/outcome.h"
+#include "game/wording.h"
 #include "pack/daily_level.h"
 #include "web/hint/hint_answer.h"
 #include "web/hint/made_level.h"
@@ -157,17 +159,47 @@ void writeModule() {
         messages.number("openFailed", static_cast<int>(MessageId::openFailed));
         messages.number("saveFailed", static_cast<int>(MessageId::saveFailed));
         messages.number("notALevel", static_cast<int>(MessageId::notALevel));
+        messages.number("tooLarge", static_cast<int>(MessageId::tooLarge));
     }
     {
-        // The About box's: the page words everything else its own way.
-        Section texts("Texts");
-        texts.text("copyright", CopyrightText);
-        texts.text("comments", CommentsText);
-        texts.text("maker", MakerText);
-        texts.text("motto", MottoText);
-        texts.text("makerInfo", MakerInfoText);
-        texts.text("webAddress", WebAddressText);
-        texts.text("pictureName", PictureName);
+        // The core's words in each of its languages, by the language's tag
+        // (the page's catalogue has one for each): its messages, the tiles'
+        // names and the About box's texts; the page words everything else
+        // its own way. Their order is the one the module's
+        // tumblo_set_language counts in.
+        Section words("Words");
+        for (const Wording& w : wordings()) {
+            const AboutWords* about = &AboutLanguages.front();
+            for (const AboutWords& a : AboutLanguages) {
+                about = a.language == w.language ? &a : about;
+            }
+            const auto message = [&](MessageId id) {
+                const Wording::MessageText& m = w.message(id);
+                return "Object.freeze({ text: " + quoted(m.text) +
+                       ", caption: " + quoted(m.caption) + " })";
+            };
+            std::string tiles = "Object.freeze([";
+            for (const std::string_view tile : w.tiles) {
+                tiles += quoted(tile) + ", ";
+            }
+            words.raw(std::string(w.language).c_str(),
+                      "Object.freeze({\n    name: " + quoted(w.languageName) +
+                          ",\n    messages: Object.freeze({ won: " + message(MessageId::won) +
+                          ", openFailed: " + message(MessageId::openFailed) +
+                          ", saveFailed: " + message(MessageId::saveFailed) +
+                          ", notALevel: " + message(MessageId::notALevel) + ", tooLarge: " +
+                          message(MessageId::tooLarge) + " }),\n    tiles: " + tiles +
+                          "]),\n    invisibleStone: " + quoted(w.invisibleStone) +
+                          ",\n    about: Object.freeze({ copyright: " + quoted(about->copyright) +
+                          ", comments: " + quoted(about->comments) +
+                          ", maker: " + quoted(about->maker) + ", motto: " + quoted(about->motto) +
+                          ", makerInfo: " + quoted(about->makerInfo) +
+                          ", pictureName: " + quoted(about->pictureName) + " }),\n  })");
+        }
+    }
+    {
+        Section about("About");
+        about.text("webAddress", WebAddressText);
     }
     {
         Section files("Files");
@@ -206,24 +238,31 @@ void writeModule() {
         // Byte offsets within the view a module call returns.
         Section view("View");
         view.number("cells", CellCount);
-        view.number("picture", offsetof(PageView, picture));
-        view.number("messagePicture", offsetof(PageView, messagePicture));
+        view.number("board", offsetof(PageView, board));
         view.number("before", offsetof(PageView, before));
-        view.number("phase", offsetof(PageView, phase));
+        view.number("messageBoard", offsetof(PageView, messageBoard));
         view.number("cursorCol", offsetof(PageView, cursorCol));
         view.number("cursorRow", offsetof(PageView, cursorRow));
         view.number("selected", offsetof(PageView, selected));
         view.number("editorMode", offsetof(PageView, editorMode));
         view.number("paletteIndex", offsetof(PageView, paletteIndex));
+        view.number("editCol", offsetof(PageView, editCol));
+        view.number("editRow", offsetof(PageView, editRow));
         view.number("stonesLeft", offsetof(PageView, stonesLeft));
         view.number("pushes", offsetof(PageView, pushes));
         view.number("wonPushes", offsetof(PageView, wonPushes));
-        view.number("undoCount", offsetof(PageView, undoCount));
+        view.number("undoDepth", offsetof(PageView, undoDepth));
         view.number("message", offsetof(PageView, message));
-        view.number("pushed", offsetof(PageView, pushed));
         view.number("done", offsetof(PageView, done));
+        view.number("pushed", offsetof(PageView, pushed));
+        view.number("won", offsetof(PageView, won));
         view.number("effectCount", offsetof(PageView, effectCount));
         view.number("effects", offsetof(PageView, effects));
+        view.number("effectSize", sizeof(ViewEffect));
+        view.number("effectKind", offsetof(ViewEffect, effect));
+        view.number("effectStage", offsetof(ViewEffect, stage));
+        view.number("sentenceLength", offsetof(PageView, sentenceLength));
+        view.number("sentence", offsetof(PageView, sentence));
         view.number("stepCount", offsetof(PageView, stepCount));
         view.number("steps", offsetof(PageView, steps));
         view.number("stepSize", sizeof(ViewStep));

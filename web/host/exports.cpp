@@ -1,8 +1,10 @@
-// The functions the page calls. Each runs the game and returns the view of
-// what it did (web/host/page_view.h), which the page reads from memory by
-// the offsets of its generated contract.
+// The functions the page calls. Each hands the play session one command and
+// returns the view of its outcome (web/host/page_view.h), which the page
+// reads from memory by the offsets of its generated contract.
+#include "editor/editor_keys.h"
 #include "game/level.h"
 #include "game/level_file.h"
+#include "game/wording.h"
 #include "web/host/link_view.h"
 #include "web/host/web_game.h"
 
@@ -12,11 +14,13 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 using tumblo::LinkView;
 using tumblo::PageView;
 using tumblo::WebGame;
+namespace command = tumblo::command;
 
 namespace {
 
@@ -42,6 +46,10 @@ std::string_view input(int size) {
 
 LinkView linkView;
 
+const PageView* play(const tumblo::Command& command) {
+    return &game().play(command);
+}
+
 } // namespace
 
 extern "C" {
@@ -50,35 +58,62 @@ EMSCRIPTEN_KEEPALIVE const PageView* tumblo_view() {
     return &game().view();
 }
 EMSCRIPTEN_KEEPALIVE const PageView* tumblo_press_key(int key) {
-    return &game().pressKey(static_cast<std::uint16_t>(key));
+    return play(command::Key{static_cast<std::uint16_t>(key)});
+}
+EMSCRIPTEN_KEEPALIVE const PageView* tumblo_tap(int col, int row) {
+    return play(command::Tap{col, row});
+}
+EMSCRIPTEN_KEEPALIVE const PageView* tumblo_swipe(int col, int row, int right) {
+    return play(command::Swipe{col, row, right != 0});
+}
+// One push of a solution shown: the stone in (col, row), one column over.
+EMSCRIPTEN_KEEPALIVE const PageView* tumblo_push(int col, int row, int right) {
+    return play(command::Push{col, row, right != 0});
 }
 EMSCRIPTEN_KEEPALIVE const PageView* tumblo_restart() {
-    return &game().restart();
+    return play(command::Restart{});
 }
 EMSCRIPTEN_KEEPALIVE const PageView* tumblo_undo() {
-    return &game().undo();
+    return play(command::Undo{});
 }
 EMSCRIPTEN_KEEPALIVE const PageView* tumblo_start_builtin() {
-    return &game().startLevel(tumblo::DefaultLevel);
+    return play(command::StartLevel{tumblo::DefaultLevel});
 }
 EMSCRIPTEN_KEEPALIVE char* tumblo_input_buffer() {
     return inputBytes;
 }
-// Opens the first `size` bytes of the input buffer as a level file.
+// Opens the first `size` bytes of the input buffer as a level file; bytes
+// that hold no level are refused with their message.
 EMSCRIPTEN_KEEPALIVE const PageView* tumblo_open_bytes(int size) {
-    return &game().openLevelBytes(input(size));
+    return play(command::OpenLevel{std::string(input(size)), true});
 }
-EMSCRIPTEN_KEEPALIVE const PageView* tumblo_move_cursor(int col, int row) {
-    return &game().moveCursor(col, row);
+// Starts the level of the 120 cells at the start of the input buffer.
+EMSCRIPTEN_KEEPALIVE const PageView* tumblo_start_cells() {
+    tumblo::TLevel level;
+    std::memcpy(level.cells.data(), inputBytes, level.cells.size());
+    return play(command::StartLevel{level});
 }
+// Leaving the editor without a change keeps the level as it was, history
+// and all; after painting, the board is a new level.
 EMSCRIPTEN_KEEPALIVE const PageView* tumblo_toggle_editor() {
-    return &game().toggleEditor();
+    return play(command::ToggleEditor{true});
 }
 EMSCRIPTEN_KEEPALIVE const PageView* tumblo_paint_at(int x, int y) {
-    return &game().paintAt(x, y);
+    return play(command::Paint{x, y});
 }
-EMSCRIPTEN_KEEPALIVE const PageView* tumblo_blink() {
-    return &game().blink();
+// An editor key: its virtual-key code and the character it typed (0 for
+// none). A key the editor does not know returns null.
+EMSCRIPTEN_KEEPALIVE const PageView* tumblo_editor_key(int key, int typed) {
+    const auto editor =
+        tumblo::editorKey(static_cast<std::uint16_t>(key), static_cast<char32_t>(typed));
+    return editor ? play(*editor) : nullptr;
+}
+// The language of the view's sentences: its place in the contract's list.
+EMSCRIPTEN_KEEPALIVE void tumblo_set_language(int index) {
+    const auto words = tumblo::wordings();
+    if (index >= 0 && static_cast<std::size_t>(index) < words.size()) {
+        game().setLanguage(words[static_cast<std::size_t>(index)]);
+    }
 }
 EMSCRIPTEN_KEEPALIVE const tumblo::SavedSession* tumblo_save_session() {
     const std::string bytes = game().saveSession();
@@ -116,13 +151,25 @@ EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_link_code(int levelSize, int pushCou
     return &linkView;
 }
 
+// The link code of the level played with the pushes that won it last, and
+// their count as the challenge; without a win kept, the level's alone.
+EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_won_link_code() {
+    const tumblo::PlaySession& session = game().session();
+    const auto& solved = session.wonSolution();
+    const bool known = !solved.empty();
+    tumblo::fillLinkCode(linkView, {session.state().StartBoard,
+                                    known ? solved : std::vector<tumblo::LinkPush>{},
+                                    known ? session.wonPushes() : 0});
+    return &linkView;
+}
+
 // Reads the first `size` bytes of the input buffer as a link's fragment
 // and, when they hold a level, starts it; tumblo_view then shows it.
 EMSCRIPTEN_KEEPALIVE const LinkView* tumblo_open_link(int size) {
     const auto reading = tumblo::readLinkCode(input(size));
     tumblo::fillLinkView(linkView, reading);
     if (reading.error == tumblo::LinkError::none) {
-        game().startLevel(reading.link.level);
+        game().play(command::StartLevel{reading.link.level});
     }
     return &linkView;
 }

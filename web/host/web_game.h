@@ -1,37 +1,26 @@
 #pragma once
 
+#include "game/command.h"
 #include "game/play_session.h"
+#include "game/wording.h"
 #include "web/host/page_view.h"
-#include "web/host/picture_host.h"
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tumblo {
 
-// The game as the page plays it: a play session with its window, and the
-// view of what each call did, which the page reads after it.
+// The game as the page plays it: a play session, and the view of what each
+// command did, turned from its outcome, which the page reads after it. The
+// page draws every stage of a key itself, so the session is played without
+// a window.
 class WebGame {
   public:
-    const PageView& pressKey(std::uint16_t key);
-    const PageView& restart();
-    const PageView& undo();
-    const PageView& startLevel(const TLevel& level);
-    // The bytes of a level file as the game reads them; a file too large
-    // for the game gets its message, and one that holds no level at all
-    // (no coloured stone, or bytes no level file has) is refused.
-    const PageView& openLevelBytes(std::string_view bytes);
-    const PageView& moveCursor(int col, int row);
-    // Editor mode on or off. Leaving it without a change keeps the level as
-    // it was, history and all; after painting, the board is a new level.
-    const PageView& toggleEditor();
-    const PageView& paintAt(int x, int y);
-    // A tick of the blink timer: the board drawn again.
-    const PageView& blink();
+    const PageView& play(const Command& command);
+    // The language of the sentences the view carries.
+    void setLanguage(const Wording& words) { words_ = &words; }
     // The view as it stands, without a call.
-    const PageView& view() { return view_; }
+    const PageView& view() const { return view_; }
     // The session as PlaySession::save writes it (empty in editor mode, where
     // there is no game to keep), and one such read back.
     std::string saveSession() const;
@@ -40,16 +29,11 @@ class WebGame {
     const PlaySession& session() const { return session_; }
 
   private:
-    // Begins a call: no effects, no message, no stages yet.
-    void begin();
-    const PageView& finish(bool done, const KeyReport* report = nullptr);
+    const PageView& show(const Outcome& outcome);
 
     PlaySession session_;
-    // The session as it was when the editor was entered.
-    std::optional<PlaySession> beforeEditor_;
-    PictureHost host_;
     PageView view_;
-    TLevel before_;
+    const Wording* words_ = &german();
 };
 
 } // namespace tumblo

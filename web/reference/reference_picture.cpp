@@ -4,7 +4,7 @@
 // plays the virtual-key codes KEY... from the built-in level, optionally
 // enters editor mode and picks palette ENTRY, and saves the picture (blink
 // phase 0) to OUT in a format Qt knows by its extension (PPM for the test).
-#include "editor/editor.h"
+#include "game/editor_mode.h"
 #include "game/geometry.h"
 #include "game/moves.h"
 #include "ui/board_picture.h"

@@ -79,9 +79,9 @@ def main():
     site, bin_dir = sys.argv[1:]
     page_scripts = [hashed_name(site, n) for n in ("tumblo-core.js", "tumblo-core.wasm")] + [
         "js/" + n for n in sorted(os.listdir(os.path.join(site, "js")))
-        if plain_name(n) != "hint-worker.js"]
+        if plain_name(n) not in ("hint-worker.js", "tumblo-hint.js", "tumblo-hint.wasm")]
     hint_scripts = [hashed_name(site, n)
-                    for n in ("tumblo-hint.js", "tumblo-hint.wasm", "js/hint-worker.js")]
+                    for n in ("js/tumblo-hint.js", "js/tumblo-hint.wasm", "js/hint-worker.js")]
     print(f"page script + .wasm, gzip -9: {gzipped(site, page_scripts) / 1000:.1f} kB "
           f"({len(page_scripts)} files)")
     print(f"hint worker script + .wasm, gzip -9 (loaded a second after the first picture): "
@@ -111,13 +111,12 @@ def measure_page(chromium, url, bin_dir):
                          deviceScaleFactor=1, mobile=False)
             browser.open(url)
             new.append(first_picture(browser))
-            browser.evaluate("tumblo.dialogs.close(); tumblo.settings.set('motion', 'off')")
+            browser.evaluate("probe.closeDialog(); probe.setting('motion', 'off')")
             browser.press("down", "down", "down")
-            browser.evaluate("tumblo.saveNow()")
+            browser.evaluate("probe.keep()")
             browser.call("Network.enable")
             browser.call("Network.clearBrowserCache")
-            browser.call("Page.reload")
-            browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+            browser.reload()
             returning.append(first_picture(browser))
         finally:
             browser.close()
@@ -131,34 +130,34 @@ def measure_page(chromium, url, bin_dir):
             browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                          deviceScaleFactor=ratio, mobile=False)
             browser.open(url)
-            browser.evaluate("tumblo.dialogs.close(); tumblo.settings.set('motion', 'on')")
+            browser.evaluate("probe.closeDialog(); probe.setting('motion', 'on')")
             # Every push the last levels of the pack offer at their start, shown
             # in motion: the time each frame takes to draw, and the frames a second.
             frames = {"times": [], "rates": [], "lengths": []}
             for index in range(-5, 0):
                 measured = browser.evaluate("""(async () => {
-                    const level = tumblo.pack.levels.at(%d);
+                    const level = probe.pack().at(%d);
                     const times = [], rates = [], lengths = [];
-                    tumblo.openLevel(level);
-                    const start = tumblo.core.view.picture;
+                    probe.openPack(level.file);
+                    const start = probe.view().board;
                     for (let at = 0; at < start.length; ++at) {
                         for (const [key, step] of [[37, -1], [39, 1]]) {
                             const code = start[at];
                             if (code === 0x20 || code === 0x23 || start[at + step] !== 0x20) continue;
-                            tumblo.openLevel(level);
-                            tumblo.core.moveCursor(at %% 10 + 1, Math.floor(at / 10) + 1);
-                            tumblo.press(32);
-                            tumblo.motion.frameTimes = [];
+                            probe.openPack(level.file);
+                            probe.tap(at %% 10 + 1, Math.floor(at / 10) + 1);
+                            const drawn = probe.motion().frameTimes.length;
                             const begun = performance.now();
-                            tumblo.press(key);
-                            await tumblo.settled;
+                            probe.key(key);
+                            await probe.settled();
                             const took = performance.now() - begun;
-                            if (tumblo.motion.frameTimes.length > 0) {
+                            const frames = probe.motion().frameTimes.slice(drawn);
+                            if (frames.length > 0) {
                                 lengths.push(took);
-                                rates.push(tumblo.motion.frameTimes.length / (took / 1000));
-                                times.push(...tumblo.motion.frameTimes);
+                                rates.push(frames.length / (took / 1000));
+                                times.push(...frames);
                             }
-                            if (tumblo.dialogs.open) tumblo.dialogs.close();
+                            probe.closeDialog();
                         }
                     }
                     return { times, rates, lengths }; })()""" % index)
@@ -177,7 +176,7 @@ def measure_page(chromium, url, bin_dir):
         browser.call("Emulation.setDeviceMetricsOverride", width=1280, height=800,
                      deviceScaleFactor=1, mobile=False)
         browser.open(url)
-        browser.evaluate("tumblo.dialogs.close(); tumblo.settings.set('motion', 'off')")
+        browser.evaluate("probe.closeDialog(); probe.setting('motion', 'off')")
         # One key a frame, as a player's keys come: the handler's time
         # from the key to the picture drawn on the canvas.
         times = browser.evaluate("""(async () => {
@@ -187,14 +186,14 @@ def measure_page(chromium, url, bin_dir):
             const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
             const times = [];
             for (let i = 0; i < 600; ++i) {
-                if (i % 120 === 0) tumblo.playBuiltin();
+                if (i % 120 === 0) probe.playBuiltin();
                 await frame();
                 const key = keys[i % keys.length];
                 const event = new KeyboardEvent('keydown', { key, keyCode: codes[key], bubbles: true });
                 const start = performance.now();
                 document.dispatchEvent(event);
                 times.push(performance.now() - start);
-                if (tumblo.dialogs.open) tumblo.dialogs.close();
+                probe.closeDialog();
             }
             return times; })()""")
         print(f"key to its new picture: median {percentile(times, 50):.2f} ms, "
@@ -203,13 +202,13 @@ def measure_page(chromium, url, bin_dir):
               f"worst of the others {max(times[1:]):.2f} ms)")
 
         builtin = browser.evaluate("""(async () => {
-            tumblo.playBuiltin();
-            return await tumblo.hints.ask(tumblo.core.view.picture); })()""")
+            probe.playBuiltin();
+            return await probe.solverHint(); })()""")
         print(f"hint from the built-in level's start: {builtin['milliseconds']:.0f} ms, "
               f"{builtin['positions']} positions, worker memory "
               f"{builtin.get('megabytes') or 0:.0f} MB")
 
-        levels = browser.evaluate("tumblo.pack.levels.map(l => l.file)")
+        levels = browser.evaluate("probe.pack().map(l => l.file)")
         worst = (0, "")
         hint_times = []
         positions = 0
@@ -220,10 +219,10 @@ def measure_page(chromium, url, bin_dir):
             spaces = [i for i, k in enumerate(keys) if k == "SPACE"]
             halfway = keys[:spaces[len(spaces) // 2]] if spaces else []
             for name, played in (("start", []), ("halfway", halfway)):
-                browser.evaluate(f"tumblo.openLevel(tumblo.pack.levels.find(l => l.file === '{file}'))")
+                browser.evaluate(f"probe.openPack('{file}')")
                 browser.press(*(key.lower() for key in played))
-                board = browser.evaluate("Array.from(tumblo.core.view.picture)")
-                answer = browser.evaluate("tumblo.hints.ask(tumblo.core.view.picture)")
+                board = browser.evaluate("probe.view().board")
+                answer = browser.evaluate("probe.solverHint()")
                 boards.append((f"{file} ({name})", board))
                 positions += answer["positions"]
                 megabytes = max(megabytes, answer.get("megabytes") or 0)
@@ -236,23 +235,22 @@ def measure_page(chromium, url, bin_dir):
         answers = []
         for file in levels:
             answers += browser.evaluate("""(async () => {
-            const level = tumblo.pack.levels.find(l => l.file === '%s');
+            const file = '%s';
             const answers = [];
-            tumblo.openLevel(level);
-            const start = tumblo.core.view.picture;
+            probe.openPack(file);
+            const start = probe.view().board;
             for (let row = 1; row <= 12; ++row) {
                 for (let col = 1; col <= 10; ++col) {
                     for (const step of [-1, 1]) {
                         const at = (row - 1) * 10 + (col - 1);
                         const code = start[at];
                         if (code === 0x20 || code === 0x23 || start[at + step] !== 0x20) continue;
-                        tumblo.openLevel(level);
-                        tumblo.core.moveCursor(col, row);
-                        tumblo.core.pressKey(32);
-                        tumblo.core.pressKey(step < 0 ? 37 : 39);
-                        const board = Array.from(tumblo.core.view.picture);
-                        const answer = await tumblo.hints.ask(tumblo.core.view.picture);
-                        answers.push([level.file, answer.status, answer.milliseconds, answer.positions,
+                        probe.openPack(file);
+                        probe.tap(col, row);
+                        probe.key(step < 0 ? 37 : 39);
+                        const board = probe.view().board;
+                        const answer = await probe.solverHint();
+                        answers.push([file, answer.status, answer.milliseconds, answer.positions,
                                       answer.megabytes, board, `${col},${row} ${step < 0 ? 'left' : 'right'}`]);
                     }
                 }
@@ -295,7 +293,7 @@ def made_levels(site, url):
     browser = Browser()
     try:
         browser.open(url)
-        maker = f"import('./{hashed_name(site, 'js/level-maker.js')}').then(m => new m.LevelMaker())"
+        maker = f"import('./{hashed_name(site, 'js/solver-client.js')}').then(m => new m.SolverClient())"
         days = browser.evaluate(maker + """.then(async (maker) => {
             const times = [];
             for (let day = 0; day < 56; ++day) {

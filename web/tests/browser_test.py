@@ -25,6 +25,7 @@ from cdp import Browser, Chromium, Connection, hashed_name, serve, wait_until  #
 
 SITE = BIN = URL = AXE = CHROMIUM = None
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
 LEVELS = os.path.join(ROOT, "assets", "levels")
 FIRST = "1-anfaenger/001-erste-schritte.rlv"
 
@@ -82,14 +83,21 @@ class Page(unittest.TestCase):
         self.browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                           deviceScaleFactor=ratio, mobile=False)
 
-    def load(self):
-        self.browser.open(URL)
+    def load(self, url=None):
+        """The page as it plays, with the probe in it (the page's state beside
+        the DOM and the accessibility tree: page_probe.js)."""
+        self.browser.open(url or URL)
 
-    def start(self, motion="off"):
-        """A first visit, its help closed, with motion as asked."""
+    def reload(self):
+        self.browser.reload()
+
+    def start(self, motion="off", language=None):
+        """A first visit, its help closed, with motion (and the language) as asked."""
         self.load()
-        self.js("tumblo.dialogs.close()")
-        self.js(f"tumblo.settings.set('motion', '{motion}')")
+        self.js("probe.closeDialog()")
+        self.js(f"probe.setting('motion', '{motion}')")
+        if language:
+            self.js(f"probe.setting('language', '{language}')")
 
     def js(self, expression):
         return self.browser.evaluate(expression)
@@ -107,13 +115,13 @@ class Page(unittest.TestCase):
         self.browser.press(*names)
 
     def settle(self):
-        self.browser.wait_for("!tumblo.motion.running")
+        self.browser.wait_for("!probe.motion().running")
 
     def board(self):
-        return bytes(self.js("Array.from(tumblo.core.view.picture)"))
+        return bytes(self.js("probe.view().board"))
 
     def view(self, *fields):
-        return self.js(f"[{', '.join('tumblo.core.view.' + f for f in fields)}]")
+        return self.js(f"(() => {{ const v = probe.view(); return [{', '.join('v.' + f for f in fields)}]; }})()")
 
     def canvas(self):
         """The board's picture, as a text that is equal for equal pictures."""
@@ -128,7 +136,7 @@ class Page(unittest.TestCase):
         return self.js(f"document.getElementById('{element_id}').checkVisibility()")
 
     def dialog(self):
-        return self.js("tumblo.dialogs.open && tumblo.dialogs.open.id")
+        return self.js("document.querySelector('dialog[open]')?.id ?? null")
 
     def allow_clipboard(self):
         self.browser.allow_clipboard(URL.rstrip("/"))
@@ -151,20 +159,19 @@ class Page(unittest.TestCase):
         return f"import('./{hashed_name(SITE, 'js/' + name)}')"
 
     def open_pack_level(self, file):
-        self.browser.wait_for("tumblo.pack.levels.length > 0")
-        self.js(f"tumblo.openLevel(tumblo.pack.levels.find(l => l.file === '{file}'))")
-        self.browser.wait_for(f"tumblo.level.file === '{file}'")
+        self.browser.wait_for("probe.pack().length > 0")
+        self.js(f"probe.openPack('{file}')")
+        self.browser.wait_for(f"probe.level().file === '{file}'")
 
     def open_rows(self, rows):
-        """A level of 12 row texts, through the core's reader, as a level of the player's."""
-        text = "\r".join(rows)
-        self.js(f"tumblo.enterLevel({{name: 'x', par: null}}, () => "
-                f"tumblo.core.openBytes(new TextEncoder().encode({text!r})))")
+        """A level of 12 row texts, opened from a file as the player opens one."""
+        path = self.choose_file("\r".join(rows).encode("latin-1"))
+        self.browser.wait_for(f"probe.level().name === {os.path.basename(path)[:-4]!r}")
 
     def canvas_point(self, x, y):
         """The page point of point (x, y) of the drawing area."""
         box = self.js("""(() => { const r = document.getElementById('board').getBoundingClientRect();
-            return [r.left, r.top, tumblo.view.cssCell]; })()""")
+            return [r.left, r.top, probe.boardView().cssCell]; })()""")
         scale = box[2] / self.contract("Grid.cellSize")
         return box[0] + x * scale, box[1] + y * scale
 
@@ -197,39 +204,58 @@ class Page(unittest.TestCase):
 class Play(Page):
     def test_builtin_level_solved_by_keys_offers_the_next_level(self):
         keys = solution_keys("--builtin")
-        self.start(motion="on")
-        self.js("tumblo.playBuiltin()")
+        self.start(motion="on", language="en")
+        self.js("probe.playBuiltin()")
         self.press(*keys)
-        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'")
+        self.browser.wait_for("document.getElementById('win-dialog').open")
         par = self.contract("Builtin.par")
         self.assertEqual(self.js("document.getElementById('win-score').textContent"), self.t("wonScore", par, par))
+        # The core's words for the win, in the page's language.
+        self.assertEqual(self.js("document.getElementById('win-heading').textContent"),
+                         self.contract("Words.en.messages.won.caption"))
+        self.assertEqual(self.js("document.getElementById('win-text').textContent"),
+                         self.contract("Words.en.messages.won.text"))
         # While the dialog is up the board shows no stone.
-        self.assertEqual(self.contract("tumblo.core.view.messagePicture"
-                                       ".filter(c => c !== CellCode.blank && c !== CellCode.wall).length"), 0)
+        stones = self.contract(f"{json.dumps(self.view('messageBoard')[0])}"
+                               ".filter(c => c !== CellCode.blank && c !== CellCode.wall).length")
+        self.assertEqual(stones, 0)
         self.assertTrue(self.visible("next-button"))
         self.browser.key("Enter", "Enter", 13, text="\r")
-        self.browser.wait_for("tumblo.level.number === 1")
+        self.browser.wait_for("probe.level().number === 1")
         self.assertIsNone(self.dialog())
         self.assertEqual(self.js("document.getElementById('level-title').textContent"),
                          self.t("levelTitle", "001", "Erste Schritte"))
 
-    def test_an_arrow_key_costs_one_call_into_the_core(self):
-        self.start()
+    def count_core_calls(self):
         # The module binds an export at its first call, replacing what stood
-        # in its place: count from the second key on.
-        self.press("UP")
-        self.js("""(() => { const m = tumblo.core.m; globalThis.coreCalls = 0;
+        # in its place: count from a key pressed before.
+        self.js("""(() => { const m = probe.core.m; globalThis.coreCalls = 0; globalThis.calledNames = [];
             for (const name of Object.keys(m).filter((n) => n.startsWith('_tumblo_'))) {
               const call = m[name];
-              m[name] = (...args) => { ++globalThis.coreCalls; return call(...args); };
+              m[name] = (...args) => { ++globalThis.coreCalls; calledNames.push(name); return call(...args); };
             } })()""")
+
+    def test_a_key_costs_one_call_into_the_core_and_the_blink_none(self):
+        self.start()
+        self.press("UP")
+        self.count_core_calls()
         self.press("DOWN", "RIGHT")
         self.assertEqual(self.js("coreCalls"), 2)
         self.assertEqual(self.view("cursorCol", "cursorRow"), [6, 6])
+        # A stone picked up: its frame blinks, drawn by the page alone.
+        self.js("probe.playBuiltin()")
+        self.press(*solution_keys("--builtin")[:solution_keys("--builtin").index("SPACE") + 1])
+        self.assertTrue(self.view("selected")[0])
+        self.count_core_calls()
+        first = self.canvas()
+        self.browser.wait_for(f"document.getElementById('board').toDataURL() !== {first!r}")
+        self.browser.wait_for(f"document.getElementById('board').toDataURL() === {first!r}")
+        # (Keeping the position a moment after the key is no blink.)
+        self.assertEqual(self.js("calledNames.filter((n) => n !== '_tumblo_save_session')"), [])
 
     def test_undo_back_to_the_start_restores_the_first_picture(self):
         self.start(motion="on")
-        self.js("tumblo.playBuiltin()")
+        self.js("probe.playBuiltin()")
         first = self.canvas()
         start = self.board()
         self.press(*solution_keys("--builtin")[:30])
@@ -249,7 +275,7 @@ class Play(Page):
 
     def test_f4_restarts_and_can_be_taken_back(self):
         self.start()
-        self.js("tumblo.playBuiltin()")
+        self.js("probe.playBuiltin()")
         self.press(*solution_keys("--builtin")[:8])
         played = self.board()
         self.browser.key("F4", "F4", 115)
@@ -278,7 +304,7 @@ class Play(Page):
 
     def test_any_key_settles_a_stone_painted_in_the_air(self):
         self.start()
-        self.js("tumblo.playBuiltin()")
+        self.js("probe.playBuiltin()")
         self.click_button("editor-button")
         self.browser.click(*self.palette_point(2))  # stone "1"
         self.browser.click(*self.cell_point(4, 2))
@@ -297,31 +323,43 @@ class Motion(Page):
 
     def push_the_chain(self):
         self.open_rows(self.CHAIN)
-        self.js("tumblo.core.moveCursor(4, 6); tumblo.draw()")
-        self.press("SPACE", "RIGHT")
+        self.browser.click(*self.cell_point(4, 6))  # a tap takes the "1"
+        self.assertTrue(self.view("selected")[0])
+        self.press("RIGHT")
 
     def test_stages_play_in_order_and_end_on_the_picture_at_rest(self):
         self.start(motion="on")
         self.push_the_chain()
-        self.assertTrue(self.js("tumblo.motion.running"))
+        self.assertTrue(self.js("probe.motion().running"))
         self.settle()
         kinds = self.contract("[StepKind.slide, StepKind.fall, StepKind.dissolve, StepKind.fall, StepKind.dissolve]")
-        self.assertEqual(self.js("tumblo.motion.played"), kinds)
+        self.assertEqual(self.js("probe.motion().played"), kinds)
         self.assertEqual(self.js("document.getElementById('toast').textContent"), self.t("chain", 2))
         moved = self.canvas()
         # The same key without motion leaves the same picture.
-        self.js("tumblo.settings.set('motion', 'off')")
+        self.js("probe.setting('motion', 'off')")
         self.push_the_chain()
-        self.assertFalse(self.js("tumblo.motion.running"))
+        self.assertFalse(self.js("probe.motion().running"))
         self.assertEqual(self.canvas(), moved)
+
+    def test_each_effect_sounds_with_the_stage_the_core_gave_it(self):
+        for motion, heard in (("on", "[Effect.move, Effect.solve, Effect.solve]"),
+                              ("off", "[Effect.move, Effect.solve]")):
+            self.start(motion=motion)
+            heard = self.contract(heard)
+            self.js("probe.recordSounds()")
+            self.push_the_chain()
+            self.settle()
+            # With motion each as its stage begins; without, each once at once.
+            self.assertEqual(self.js("probe.sounds()"), heard, motion)
 
     def test_a_key_during_the_motion_ends_it_and_is_handled_once(self):
         self.start(motion="on")
         self.push_the_chain()
-        self.assertTrue(self.js("tumblo.motion.running"))
+        self.assertTrue(self.js("probe.motion().running"))
         before = self.view("cursorCol", "cursorRow", "pushes")
         self.press("UP")
-        self.assertFalse(self.js("tumblo.motion.running"))
+        self.assertFalse(self.js("probe.motion().running"))
         self.assertEqual(self.view("cursorCol", "cursorRow", "pushes"), [before[0], before[1] - 1, before[2]])
 
     def test_reduced_motion_shows_the_key_at_once(self):
@@ -329,16 +367,16 @@ class Motion(Page):
                           features=[{"name": "prefers-reduced-motion", "value": "reduce"}])
         self.start(motion="system")
         self.push_the_chain()
-        self.assertFalse(self.js("tumblo.motion.running"))
-        self.assertEqual(self.js("tumblo.motion.played"), [])
+        self.assertFalse(self.js("probe.motion().running"))
+        self.assertEqual(self.js("probe.motion().played"), [])
 
 
 class Fit(Page):
     def layout(self):
         return self.js("""(() => { const b = document.getElementById('board').getBoundingClientRect();
             return { width: b.width, height: b.height, left: b.left, top: b.top, right: b.right, bottom: b.bottom,
-                     cell: tumblo.view.cssCell, device: tumblo.view.deviceCell,
-                     sheet: tumblo.view.sheet && tumblo.view.sheet.height,
+                     cell: probe.boardView().cssCell, device: probe.boardView().deviceCell,
+                     sheet: probe.boardView().sheet,
                      scroll: document.scrollingElement.scrollHeight, innerWidth, innerHeight,
                      controls: ['undo-button', 'restart-button', 'hint-button', 'levels-button',
                        'editor-button', 'help-button', 'settings-button'].every((id) => {
@@ -352,7 +390,7 @@ class Fit(Page):
                            && r.left < b.right && b.left < r.right; }).map((part) => part.id) }; })()""")
 
     def check(self, fits):
-        self.browser.wait_for("tumblo.view.sheet !== null")
+        self.browser.wait_for("probe.boardView().sheet !== null")
         fit = self.layout()
         self.assertLessEqual(fit["scroll"], fit["innerHeight"])
         self.assertTrue(fit["controls"], fit)
@@ -379,8 +417,8 @@ class Fit(Page):
         self.browser.phone(360, 640)
         self.start()
         before = self.layout()["height"]
-        self.js("tumblo.lastHint = null; document.getElementById('hint-button').click()")
-        self.browser.wait_for("tumblo.lastHint", 30)
+        self.js("document.getElementById('hint-button').click()")
+        self.browser.wait_for("probe.hints().asked === 1", 30)
         self.browser.wait_for("document.getElementById('note').getBoundingClientRect().height > 40")
         self.browser.wait_for(f"document.getElementById('board').getBoundingClientRect().height < {before}")
         self.check(lambda fit: self.assertGreaterEqual(fit["cell"], 24))
@@ -395,7 +433,7 @@ class Visits(Page):
     def test_a_first_visit_starts_on_the_first_level_with_the_help(self):
         self.load()
         self.assertEqual(self.dialog(), "help-dialog")
-        self.assertEqual(self.js("tumblo.level.file"), FIRST)
+        self.assertEqual(self.js("probe.level().file"), FIRST)
         rows = rows_of(self.board())
         self.assertEqual([f"|{row}|" for row in rows], shown_board(os.path.join(LEVELS, FIRST))[:12])
         # The help button opens it again.
@@ -409,15 +447,14 @@ class Visits(Page):
         self.start()
         self.open_pack_level(file)
         self.press(*solution_keys(os.path.join(LEVELS, file))[:-2])
-        position = self.view("picture", "cursorCol", "cursorRow", "selected", "pushes", "undoCount")
+        position = self.view("board", "cursorCol", "cursorRow", "selected", "pushes", "undoDepth")
         self.assertGreater(position[-1], 0)
-        self.browser.call("Page.reload")
-        self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+        self.reload()
         self.assertIsNone(self.dialog())
-        self.assertEqual(self.js("tumblo.level.id"), "kettenreaktion")
-        self.assertEqual(self.view("picture", "cursorCol", "cursorRow", "selected", "pushes", "undoCount"),
+        self.assertEqual(self.js("probe.level().id"), "kettenreaktion")
+        self.assertEqual(self.view("board", "cursorCol", "cursorRow", "selected", "pushes", "undoDepth"),
                          position)
-        while self.js("tumblo.core.view.undoCount > 0"):
+        while self.js("probe.view().undoDepth > 0"):
             self.browser.key("Backspace", "Backspace", 8)
         self.assertEqual([f"|{row}|" for row in rows_of(self.board())],
                          shown_board(os.path.join(LEVELS, file))[:12])
@@ -427,11 +464,10 @@ class Visits(Page):
         for file in (FIRST, "1-anfaenger/003-unterm-dach.rlv"):
             self.open_pack_level(file)
             self.press(*solution_keys(os.path.join(LEVELS, file)))
-            self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'")
+            self.browser.wait_for("document.getElementById('win-dialog').open")
             self.browser.key("Escape", "Escape", 27)
-        self.browser.call("Page.reload")
-        self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
-        self.assertEqual(self.js("tumblo.level.number"), 3)
+        self.reload()
+        self.assertEqual(self.js("probe.level().number"), 3)
         self.click_button("levels-button")
         solved = self.js("Array.from(document.querySelectorAll('#level-list li.at-par')).map(li => li.dataset.level)")
         self.assertEqual(solved, ["erste-schritte", "unterm-dach"])
@@ -445,27 +481,45 @@ class Visits(Page):
         self.start()
         self.assertTrue(self.visible("storage-note"))
         self.press(*solution_keys(os.path.join(LEVELS, FIRST)))
-        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'")
+        self.browser.wait_for("document.getElementById('win-dialog').open")
 
 
 class Language(Page):
     def test_german_where_the_browser_prefers_it_and_the_setting_changes_it(self):
         self.browser.call("Page.addScriptToEvaluateOnNewDocument", source="""
             Object.defineProperty(navigator, 'languages', { get: () => ['fr-CH', 'de-CH', 'en'] });""")
-        self.start()
+        self.load()
+        self.js("probe.closeDialog()")
+        manifest = "document.querySelector('link[rel=manifest]').href.split('/').pop()"
         self.assertEqual(self.js("document.documentElement.lang"), "de")
+        self.assertEqual(self.js(manifest), "manifest-de.webmanifest")
         self.assertEqual(self.js("document.getElementById('undo-button').textContent.trim()"), "Zurück")
         self.click_button("settings-button")
         self.js("const s = document.getElementById('setting-language'); s.value = 'en'; "
                 "s.dispatchEvent(new Event('change'))")
         self.assertEqual(self.js("document.getElementById('undo-button').textContent.trim()"), "Undo")
-        self.browser.call("Page.reload")
-        self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+        # The page, its manifest, the About box and the core's sentences follow it.
+        self.assertEqual(self.js("document.documentElement.lang"), "en")
+        self.assertEqual(self.js(manifest), "manifest-en.webmanifest")
+        manifest_data = json.loads(self.js(f"fetch({manifest}).then(r => r.text())"))
+        self.assertEqual(manifest_data["lang"], "en")
+        self.assertEqual(manifest_data["description"], self.t("manifestDescription"))
+        self.browser.key("Escape", "Escape", 27)
+        self.click_button("about-button")
+        self.assertIn(self.contract("Words.en.about.comments"), self.js("document.getElementById('about-body').textContent"))
+        self.browser.key("Escape", "Escape", 27)
+        self.browser.click(*self.cell_point(9, 11))  # the level's right-hand "2"
+        self.assertEqual(self.js("document.getElementById('announce').textContent").strip(),
+                         "Blue stone picked up.")
+        self.reload()
         self.assertEqual(self.js("document.documentElement.lang"), "en")
 
     def test_every_text_is_there_in_every_language(self):
         self.start()
-        missing = self.js(f"import('./{hashed_name(SITE, 'js/texts.js')}')" + """.then(async ({ Catalogue }) => {
+        self.browser.wait_for("probe.pack().length > 0")
+        folders = sorted({level["file"].split("/")[0] for level in self.js("probe.pack()")})
+        missing = self.js(f"Promise.all([import('./{hashed_name(SITE, 'js/texts.js')}'), "
+                          f"import('./{hashed_name(SITE, 'js/contract.js')}')])" + """.then(([{ Catalogue }, { Words, Grid }]) => {
             const [first, ...others] = Object.values(Catalogue);
             const shape = (text) => Array.isArray(text) ? `list of ${text.length}` :
               typeof text === 'object' ? Object.keys(text).sort().join() : typeof text;
@@ -475,13 +529,14 @@ class Language(Page):
                 if (shape(first[key]) !== shape(other[key])) problems.push(key);
               }
             }
-            const stones = tumblo.core && (await import('./""" + hashed_name(SITE, 'js/contract.js') + """')).Grid.paletteEntries - 2;
-            for (const language of Object.values(Catalogue)) {
-              if (language.stones.length !== stones) problems.push('stones');
+            // The core has its words for every language of the page, a
+            // name for each tile among them.
+            for (const language of Object.keys(Catalogue)) {
+              if (Words[language]?.tiles.length !== Grid.paletteEntries) problems.push(`core words: ${language}`);
             }
-            for (const series of tumblo.pack.series) {
+            for (const folder of """ + json.dumps(folders) + """) {
               for (const language of Object.values(Catalogue)) {
-                if (!language.series[series.folder]) problems.push(series.folder);
+                if (!language.series[folder]) problems.push(folder);
               }
             }
             return problems; })""")
@@ -508,20 +563,43 @@ class Access(Page):
         self.js("document.documentElement.dataset.theme = 'dark'")
         self.assertEqual(self.audit(), [])
 
+    def active_cell(self):
+        return self.js("document.getElementById(document.getElementById('board-grid')"
+                       ".getAttribute('aria-activedescendant')).getAttribute('aria-label')")
+
+    def said(self):
+        return self.js("document.getElementById('announce').textContent").strip()
+
     def test_the_board_tells_its_cells_and_what_a_key_did(self):
-        self.start()
-        self.open_rows(["##########"] + ["#        #"] * 9 + ["#  1 1 2 #", "##########"])
-        self.js("tumblo.core.moveCursor(4, 11); tumblo.draw()")
-        grid = "document.getElementById('board-grid')"
-        active = self.js(f"document.getElementById({grid}.getAttribute('aria-activedescendant')).getAttribute('aria-label')")
-        self.assertEqual(active, self.t("cellLabel", self.t("stones")[0], 4, 11))
+        self.start(language="en")
+        self.open_rows(["##########"] + ["#        #"] * 9 + ["#21 1    #", "##########"])
+        self.browser.click(*self.cell_point(3, 10))  # a tap on the empty cell above the "1"
+        self.press("DOWN")
+        red = self.contract("Words.en.tiles[2]")
+        self.assertEqual(self.active_cell(), self.t("cellLabel", red, 3, 11))
+        # What each key did, as the core says it in the page's language.
         self.press("SPACE")
-        self.assertEqual(self.js("document.getElementById('announce').textContent").strip(),
-                         self.t("announcePick", self.t("stones")[0]))
+        self.assertEqual(self.said(), "Red stone picked up.")
+        self.assertEqual(self.active_cell(), self.t("cellLabel", f"{red}, {self.t('pickedUp')}", 3, 11))
+        self.press("LEFT")
+        self.assertEqual(self.said(), "No room to push.")
         self.press("RIGHT")
-        words = [self.t("announcePush", self.t("stones")[0], True), self.t("announceDissolved", 2),
-                 self.t("announceLeft", 1)]
-        self.assertEqual(self.js("document.getElementById('announce').textContent").strip(), ", ".join(words))
+        self.assertEqual(self.said(), "Red stone pushed right, 2 stones dissolved. 1 stone left.")
+        self.browser.key("Backspace", "Backspace", 8)
+        self.assertEqual(self.said(), "Move undone.")
+
+    def test_the_hinted_stone_is_named_on_the_board(self):
+        self.start(language="en")
+        self.open_rows(["##########"] + ["#        #"] * 9 + ["#  1 1   #", "##########"])
+        self.click_button("hint-button")
+        self.browser.wait_for("probe.hints().asked === 1", 30)
+        answer = self.js("probe.hints().last")
+        hinted = self.js("[...document.querySelectorAll('#board-grid [role=gridcell]')]"
+                         ".map(c => c.getAttribute('aria-label')).filter(l => l.includes(', ' + " +
+                         json.dumps(self.t("hintedCell", answer["right"])) + "))")
+        red = self.contract("Words.en.tiles[2]")
+        self.assertEqual(hinted, [f"{self.t('cellLabel', red, answer['col'], answer['row'])}, "
+                                  f"{self.t('hintedCell', answer['right'])}"])
 
     def test_a_level_played_with_the_keyboard_alone(self):
         self.start()
@@ -532,10 +610,10 @@ class Access(Page):
             self.browser.key("Tab", "Tab", 9)
         self.assertEqual(self.js("document.activeElement.id"), "board-grid")
         self.press(*solution_keys(os.path.join(LEVELS, FIRST)))
-        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'")
+        self.browser.wait_for("document.getElementById('win-dialog').open")
         self.assertEqual(self.js("document.activeElement.id"), "next-button")
         self.browser.key("Enter", "Enter", 13, text="\r")
-        self.browser.wait_for("tumblo.level.number === 2")
+        self.browser.wait_for("probe.level().number === 2")
 
     def test_the_editor_painted_with_the_keyboard(self):
         self.start()
@@ -579,7 +657,7 @@ class Files(Page):
         content = b"##########\r#1  #  1 #\r#2##  ##2\r" + b"#        #\r" * 8 + b"##########"
         path = self.choose_file(content)
         name = os.path.basename(path)[:-4]
-        self.browser.wait_for(f"tumblo.level.name === {name!r}")
+        self.browser.wait_for(f"probe.level().name === {name!r}")
         self.assertEqual([f"|{row}|" for row in rows_of(self.board())], shown_board(path)[:12])
         self.assertEqual(self.view("cursorCol", "cursorRow"), [5, 6])
 
@@ -587,11 +665,14 @@ class Files(Page):
         self.start()
         before = self.board()
         cases = [(b"", "notALevel"), (b"\x89PNG\r\n\x1a\n" + bytes(range(256)) * 4, "notALevel"),
-                 (b"#" * (self.contract("Files.levelLimit") + 1), "openFailed")]
+                 (b"#" * (self.contract("Files.levelLimit") + 1), "tooLarge")]
         for content, message in cases:
             self.choose_file(content)
-            self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'message-dialog'")
-            self.assertEqual(self.js("document.getElementById('message-text').textContent"), self.t(message))
+            self.browser.wait_for("document.getElementById('message-dialog').open")
+            self.assertEqual(self.js("document.getElementById('message-heading').textContent"), self.t("fileNotOpened"))
+            # The core's message, in the page's language.
+            said = self.contract(f"Words[document.documentElement.lang].messages.{message}.text")
+            self.assertEqual(self.js("document.getElementById('message-text').textContent"), said)
             self.assertEqual(self.board(), before)
             self.browser.key("Escape", "Escape", 27)
 
@@ -601,20 +682,52 @@ class Files(Page):
         self.browser.call("Network.setBypassServiceWorker", bypass=True)
         self.browser.call("Network.setBlockedURLs", urls=["*stones*"])
         self.load()
-        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'message-dialog'")
+        self.browser.wait_for("document.getElementById('message-dialog').open")
         self.assertEqual(self.js("document.getElementById('message-heading').textContent"), self.t("picturesMissing"))
         self.browser.key("Enter", "Enter", 13, text="\r")
         # A first visit: the help follows.
-        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'help-dialog'")
+        self.browser.wait_for("document.getElementById('help-dialog').open")
         self.browser.key("Escape", "Escape", 27)
         self.press("DOWN")
         self.assertEqual(self.view("cursorCol", "cursorRow"), [5, 7])
 
 
+class Failures(Page):
+    def block(self, pattern):
+        self.browser.call("Network.enable")
+        # Not even the service worker may bring it.
+        self.browser.call("Network.setBypassServiceWorker", bypass=True)
+        self.browser.call("Network.setBlockedURLs", urls=[pattern])
+
+    def test_a_core_that_does_not_load_is_said_in_the_page(self):
+        self.block("*tumblo-core*")
+        self.browser.call("Page.navigate", url=URL)
+        self.browser.wait_for("document.body && document.body.dataset.ready === 'failed'", 20)
+        self.assertTrue(self.js("document.getElementById('message-dialog').open"))
+        self.assertEqual(self.js("document.getElementById('message-heading').textContent"),
+                         self.t("coreMissingTitle"))
+        self.browser.key("Escape", "Escape", 27)
+        # It stays said below the board, with a way to try again.
+        self.assertIn(self.t("coreMissing"), self.js("document.getElementById('note').textContent"))
+        self.assertEqual(self.js("document.querySelector('#note button').textContent"), self.t("reload"))
+
+    def test_a_solver_that_crashes_says_so_and_a_retry_finds_the_hint(self):
+        self.start()
+        self.js("probe.crashSolver()")
+        self.click_button("hint-button")
+        self.browser.wait_for(f"document.getElementById('note').textContent.includes({self.t('solverCrashed')!r})", 30)
+        self.assertEqual(self.js("document.querySelector('#note button').textContent"), self.t("retry"))
+        self.js("document.querySelector('#note button').click()")
+        self.browser.wait_for("probe.hints().asked === 1", 30)
+        self.assertEqual(self.js("probe.hints().last.status"), "solved")
+
+
 class Hint(Page):
     def hint(self):
-        self.js("tumblo.lastHint = null; document.getElementById('hint-button').click()")
-        return self.browser.wait_for("tumblo.lastHint", 30)
+        asked = self.js("probe.hints().asked")
+        self.js("document.getElementById('hint-button').click()")
+        self.browser.wait_for(f"probe.hints().asked === {asked + 1}", 30)
+        return self.js("probe.hints().last")
 
     def test_the_hinted_push_keeps_the_level_solvable_in_par_minus_one(self):
         file = "2-fortgeschrittene/030-spiegelbild.rlv"
@@ -650,7 +763,7 @@ class Hint(Page):
 class Editor(Page):
     def test_painting_a_line_becomes_the_start_layout_and_saves_144_bytes(self):
         self.start()
-        self.js("tumblo.playBuiltin()")
+        self.js("probe.playBuiltin()")
         self.click_button("editor-button")
         self.assertTrue(self.view("editorMode")[0])
         # Palette entry 3 (stone "2"), then a drag along row 2 from column 3 to 6.
@@ -676,11 +789,11 @@ class Editor(Page):
         self.start()
         self.open_pack_level(file)
         self.press(*solution_keys(os.path.join(LEVELS, file))[:-2])
-        kept = self.view("picture", "pushes", "undoCount")
+        kept = self.view("board", "pushes", "undoDepth")
         title = self.js("document.getElementById('level-title').textContent")
         self.click_button("editor-button")
         self.click_button("editor-done-button")
-        self.assertEqual(self.view("picture", "pushes", "undoCount"), kept)
+        self.assertEqual(self.view("board", "pushes", "undoDepth"), kept)
         self.assertEqual(self.js("document.getElementById('level-title').textContent"), title)
 
 
@@ -705,13 +818,13 @@ class Picture(Page):
 
     def at_the_desktops_size(self):
         self.start()
-        self.js("tumblo.settings.set('theme', 'light')")
-        self.js("tumblo.maxCell = 36; tumblo.playBuiltin()")
-        self.browser.wait_for("tumblo.view.sheet && tumblo.view.sheet.height === 36")
+        self.js("probe.setting('theme', 'light')")
+        self.js("probe.playBuiltin(); probe.maxCell(36)")
+        self.browser.wait_for("probe.boardView().sheet === 36")
 
     def test_the_canvas_equals_the_desktops_picture(self):
         self.at_the_desktops_size()
-        self.assertEqual(self.js("[document.getElementById('board').width, tumblo.view.cssCell]"),
+        self.assertEqual(self.js("[document.getElementById('board').width, probe.boardView().cssCell]"),
                          self.contract("[Grid.boardWidth, Grid.cellSize]"))
         self.compare([])
         keys = ["DOWN", "RIGHT", "RIGHT", "RIGHT", "RIGHT", "SPACE", "LEFT", "SPACE"]
@@ -771,19 +884,18 @@ class Offline(Page):
 
     def test_a_reload_without_the_network_plays_on(self):
         with serve(SITE) as url:
-            self.browser.open(url)
-            self.js('tumblo.dialogs.close()')
+            self.load(url)
+            self.js('probe.closeDialog()')
             self.wait_until_kept()
-        self.browser.call("Page.reload")
-        self.browser.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+        self.reload()
         self.assertEqual(self.js("fetch('nothing-here.txt').then(() => 'reached', () => 'refused')"),
                          "refused")
         # The level list and a level of the pack.
         self.js("document.getElementById('levels-button').click()")
         self.js("document.querySelector('#level-list li[data-level=\"regal\"] .card').click()")
-        self.browser.wait_for("tumblo.level.id === 'regal'")
+        self.browser.wait_for("probe.level().id === 'regal'")
         # A hint: the worker and the solver's module.
-        self.assertEqual(self.js("tumblo.hints.ask(tumblo.core.view.picture).then(a => a.status)"), "solved")
+        self.assertEqual(self.js("probe.solverHint().then(a => a.status)"), "solved")
         # The sounds, the larger tile sheet and the About picture.
         self.assertTrue(self.contract(
             "Promise.all([...Effect.soundFiles, ...Files.tileSheets.map(s => s.file), Files.aboutPicture]"
@@ -791,8 +903,8 @@ class Offline(Page):
         self.js("document.getElementById('editor-button').click()")
         self.assertTrue(self.view("editorMode")[0])
         # The level of the day.
-        self.assertGreater(self.js(self.module("level-maker.js") +
-                                   ".then(m => new m.LevelMaker().daily(new Date(2027, 2, 14))).then(l => l.par)"), 0)
+        self.assertGreater(self.js(self.module("solver-client.js") +
+                                   ".then(m => new m.SolverClient().daily(new Date(2027, 2, 14))).then(a => a.level.par)"), 0)
 
     def test_an_update_takes_over_whole_when_accepted(self):
         staged = os.path.join(os.path.dirname(os.path.abspath(SITE)), "staging")
@@ -801,7 +913,7 @@ class Offline(Page):
         first, second, live = (os.path.join(work, name) for name in ("first", "second", "live"))
         shutil.copytree(SITE, first)
         changed_everywhere(staged, second)
-        unchanged = {"index.html", "manifest.webmanifest", "sw.js"}
+        unchanged = {f for f in site_files(first) if f in ("index.html", "sw.js") or f.endswith(".webmanifest")}
         old, new = site_files(first) - unchanged, site_files(second) - unchanged
         self.assertFalse(old & new, "a file kept its name in the next version")
         used = """(() => [...performance.getEntriesByType('resource').map(e => e.name),
@@ -809,8 +921,8 @@ class Offline(Page):
                       .filter(Boolean).map(u => new URL(u).pathname.slice(1)))()"""
         shutil.copytree(first, live)
         with serve(live) as url:
-            self.browser.open(url)
-            self.js('tumblo.dialogs.close()')
+            self.load(url)
+            self.js('probe.closeDialog()')
             self.wait_until_kept()
             shutil.rmtree(live)
             shutil.copytree(second, live)
@@ -826,6 +938,7 @@ class Offline(Page):
             self.assertLessEqual(set(self.js(used)) - unchanged, new)
             self.assertEqual(self.js("caches.keys().then(k => k.length)"), 1)
             # (The test's own way to the contract names the old version's file.)
+            self.browser.attach_probe()
             self.browser.key("ArrowDown", "ArrowDown", 40)
             self.assertEqual(self.view("cursorRow")[0], 7)
 
@@ -867,7 +980,7 @@ class Offline(Page):
         shutil.copytree(second, os.path.join(root, "a", "b"))
         with serve(root) as url:
             self.browser.open(url + "a/")
-            self.js('tumblo.dialogs.close()')
+            self.js('probe.closeDialog()')
             self.wait_until_kept()
             # Under the worker of the copy above at first, the copy below
             # starts with its own page and files, and then takes its own.
@@ -886,9 +999,10 @@ class Offline(Page):
 
     def test_an_update_copied_file_by_file_is_taken_whole_or_not_at_all(self):
         work, first, second = self.two_versions()
-        unhashed = {"index.html", "manifest.webmanifest", "sw.js"}
+        # The page and its manifests (one a language) keep their names.
+        page = {f for f in site_files(first) if f == "index.html" or f.endswith(".webmanifest")}
+        unhashed = page | {"sw.js"}
         old, new = site_files(first) - unhashed, site_files(second) - unhashed
-        page = {"index.html", "manifest.webmanifest"}
         orders = {
             "the hashed files, the worker, then the page": [new, {"sw.js"}, page],
             "the page, the worker, then the hashed files": [page, {"sw.js"}, new],
@@ -901,7 +1015,7 @@ class Offline(Page):
                 shutil.copytree(first, live)
                 with serve(live) as url:
                     self.browser.open(url)
-                    self.js('tumblo.dialogs.close()')
+                    self.js('probe.closeDialog()')
                     self.wait_until_kept()
                     for files in steps[:-1]:
                         for file in files:
@@ -949,8 +1063,12 @@ class Install(unittest.TestCase):
         wait_until(controlled, 60, "the service worker in control")
         manifest = page.call("Page.getAppManifest")
         self.assertEqual(manifest.get("errors"), [])
-        self.assertTrue(manifest["url"].endswith("/manifest.webmanifest"))
+        language = page.call("Runtime.evaluate", expression="document.documentElement.lang",
+                             returnByValue=True)["result"]["value"]
+        # The manifest of the page's language.
+        self.assertTrue(manifest["url"].endswith(f"/manifest-{language}.webmanifest"), manifest["url"])
         data = json.loads(manifest["data"])
+        self.assertEqual(data["lang"], language)
         self.assertEqual(data["display"], "standalone")
         self.assertEqual(sorted(i.get("purpose", "any") for i in data["icons"]), ["any", "any", "maskable"])
         errors = page.call("Page.getInstallabilityErrors")["installabilityErrors"]
@@ -975,7 +1093,7 @@ class ProgressFile(Page):
         self.start()
         self.open_pack_level(file)
         self.press(*solution_keys(os.path.join(LEVELS, file)))
-        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'")
+        self.browser.wait_for("document.getElementById('win-dialog').open")
         self.browser.key("Escape", "Escape", 27)
         self.js(self.module("daily-stats.js") +
                 ".then(m => new m.DailyStats().recordWin('2027-03-14', 12, 12, 0))")
@@ -1093,10 +1211,10 @@ class Links(Page):
         self.addCleanup(other.close)
         self.browser, first = other, self.browser
         try:
-            self.browser.open(address)
+            self.load(address)
             self.assertEqual(self.board(), painted)
             self.assertEqual(self.js("location.hash"), "")
-            par = self.browser.wait_for("tumblo.level.par", 30)
+            par = self.browser.wait_for("probe.level().par", 30)
             self.assertIn(f"Par {par}", self.js("document.getElementById('counter').textContent"))
         finally:
             self.browser = first
@@ -1115,7 +1233,7 @@ class Links(Page):
         self.press(*keys[:keys.index("SPACE") + 2])
         self.browser.key("Backspace", "Backspace", 8)
         self.press(*keys)
-        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'")
+        self.browser.wait_for("document.getElementById('win-dialog').open")
         pushes = self.view("wonPushes")[0]
         self.click_button("win-share-button")
         self.browser.wait_for(f"document.getElementById('note').textContent === {self.t('linkCopied')!r}")
@@ -1124,32 +1242,54 @@ class Links(Page):
         self.addCleanup(other.close)
         self.browser, first = other, self.browser
         try:
-            self.browser.open(address)
+            self.load(address)
             self.assertEqual(self.js("document.getElementById('challenge').textContent"),
                              self.t("challenge", pushes))
             self.click_button("solution-button")
-            self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'", 30)
+            self.browser.wait_for("document.getElementById('win-dialog').open", 30)
             self.assertEqual(self.view("wonPushes")[0], pushes)
         finally:
             self.browser = first
 
+    def test_a_level_won_after_a_reload_shares_its_whole_solution(self):
+        file = "1-anfaenger/011-warten-lassen.rlv"
+        self.start()
+        self.allow_clipboard()
+        self.open_pack_level(file)
+        keys = solution_keys(os.path.join(LEVELS, file))
+        half = len(keys) // 2
+        self.press(*keys[:half])
+        self.assertGreater(self.view("pushes")[0], 0)
+        self.reload()
+        self.press(*keys[half:])
+        self.browser.wait_for("document.getElementById('win-dialog').open")
+        pushes = self.view("wonPushes")[0]
+        self.assertEqual(pushes, par_of(os.path.join(LEVELS, file)))
+        self.click_button("win-share-button")
+        self.browser.wait_for(f"document.getElementById('note').textContent === {self.t('linkCopied')!r}")
+        with tempfile.TemporaryDirectory() as folder:
+            solution = self.tool("unlink", self.clipboard(), os.path.join(folder, "won.rlv"))
+        # Every push, from before the reload and after it, in the link.
+        self.assertIn(f"solution {pushes}\n", solution)
+        self.assertIn(f"challenge {pushes}\n", solution)
+
     def test_a_solution_and_a_challenge_come_back_as_they_went(self):
         self.start()
         solution = [{"col": 5, "row": 11, "right": False}, {"col": 2, "row": 11, "right": True}]
-        code = self.js(f"tumblo.core.linkCode({json.dumps(solution)}, 14)")
-        self.assertEqual(self.js(f"tumblo.core.openLink('{code}')"),
+        code = self.js(f"probe.core.linkCode({json.dumps(solution)}, 14)")
+        self.assertEqual(self.js(f"probe.core.openLink('{code}')"),
                          {"error": 0, "solution": solution, "challenge": 14})
 
     def test_a_broken_link_is_refused_and_play_goes_on(self):
         self.start()
-        code = self.js("tumblo.core.linkCode()")
+        code = self.js("probe.core.linkCode()")
         before = self.board()
         errors = self.contract("({...LinkError})")
         for broken, error in [("", "empty"), (code[:-1], "badLevel"), ("L2" + code[2:], "unknownVersion"),
                               (code + ".c0", "badChallenge"), (code + ".s", "badSolution"),
                               (code + ".zz", "badSection"), ("ä" * 5000, "tooLong"),
                               ("L1" + "%00" * 30, "badLevel")]:
-            self.assertEqual(self.js(f"tumblo.core.openLink({json.dumps(broken)}).error"), errors[error], broken[:40])
+            self.assertEqual(self.js(f"probe.core.openLink({json.dumps(broken)}).error"), errors[error], broken[:40])
             self.assertEqual(self.board(), before)
         self.press("DOWN")
         self.assertEqual(self.view("cursorRow")[0], 7)
@@ -1165,8 +1305,8 @@ class DailyLevel(Page):
         self.click_button("levels-button")
         self.click_button("daily-button")
         self.click_button("daily-play-button")
-        self.browser.wait_for(f"tumblo.level.dailyKey === '{day}'", 20)
-        return {"board": list(self.board()), "par": self.js("tumblo.level.par")}
+        self.browser.wait_for(f"probe.level().dailyKey === '{day}'", 20)
+        return {"board": list(self.board()), "par": self.js("probe.level().par")}
 
     def tool_daily(self, day, folder):
         path = os.path.join(folder, f"{day}.rlv")
@@ -1195,13 +1335,13 @@ class DailyLevel(Page):
         self.play_daily(day)
         path, _ = self.tool_daily(day, folder)
         self.press(*solution_keys(path))
-        self.browser.wait_for("tumblo.dialogs.open && tumblo.dialogs.open.id === 'win-dialog'")
+        self.browser.wait_for("document.getElementById('win-dialog').open")
         return self.js("document.getElementById('win-daily').textContent")
 
     def test_a_streak_runs_across_two_days_by_the_clock(self):
         # In German, as the issue's players read it.
         self.start()
-        self.js("tumblo.settings.set('language', 'de')")
+        self.js("probe.setting('language', 'de')")
         with tempfile.TemporaryDirectory() as folder:
             self.solve_daily("2027-03-13", folder)
             self.set_clock("2027-03-14")
@@ -1213,7 +1353,7 @@ class DailyLevel(Page):
                              "Heute noch nicht gelöst.")
             self.browser.key("Escape", "Escape", 27)
             won = self.solve_daily("2027-03-14", folder)
-            par = self.js("tumblo.level.par")
+            par = self.js("probe.level().par")
             self.assertEqual(won, f"Tumblo 14.03.2027: {par} Züge, Par {par}, ohne Tipp · Serie: 2 Tage")
             self.allow_clipboard()
             self.click_button("win-result-button")

@@ -44,6 +44,10 @@ def hashed_name(site, name):
     return f"{folder}/{found[0]}" if folder else found[0]
 
 
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_probe.js"), encoding="utf-8") as probe:
+    PROBE = probe.read()
+
+
 class Timeout(Exception):
     pass
 
@@ -271,8 +275,23 @@ class Browser(Connection):
         return wait_until(lambda: self.evaluate(expression), seconds, expression)
 
     def open(self, url):
+        """The page at `url`, once it plays, with the probe in it (page_probe.js)."""
         self.call("Page.navigate", url=url)
         self.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+        self.attach_probe()
+
+    def reload(self):
+        """The page loaded again, as the player's reload does."""
+        self.call("Page.reload")
+        self.wait_for("document.body && document.body.dataset.ready === '1'", 20)
+        self.attach_probe()
+
+    def attach_probe(self):
+        """The tests' way into the page's state (page_probe.js), imported into
+        the page as it stands: the page itself carries no hook."""
+        main = self.evaluate("document.querySelector('link[rel=modulepreload][href*=\"/main.\"]').href")
+        self.evaluate(f"import(URL.createObjectURL(new Blob([{json.dumps(PROBE)}], {{ type: 'text/javascript' }})))"
+                      f".then((m) => m.attach({json.dumps(main)}))")
 
     def key(self, key, code=None, key_code=0, modifiers=0, text=None):
         """A real key press: down and up, as the keyboard sends them."""

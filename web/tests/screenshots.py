@@ -26,24 +26,24 @@ def keys_for(bin_dir, file):
 
 
 def play(browser, file, keys):
-    browser.evaluate(f"tumblo.openLevel(tumblo.pack.levels.find(l => l.file === '{file}'))")
+    browser.evaluate(f"probe.openPack('{file}')")
     browser.press(*keys)
-    browser.wait_for("!tumblo.motion.running")
+    browser.wait_for("!probe.motion().running")
 
 
 def shoot(browser, url, bin_dir, out, name, theme):
     browser.call("Page.addScriptToEvaluateOnNewDocument", source="""
         Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'de'] });""")
     browser.open(url)
-    browser.evaluate(f"tumblo.dialogs.close(); tumblo.settings.set('theme', '{theme}')")
-    browser.wait_for("tumblo.pack.levels.length > 0")
+    browser.evaluate(f"probe.closeDialog(); probe.setting('theme', '{theme}')")
+    browser.wait_for("probe.pack().length > 0")
     for file in SOLVED:
         play(browser, file, keys_for(bin_dir, file))
-        browser.evaluate("tumblo.dialogs.close()")
+        browser.evaluate("probe.closeDialog()")
     keys = keys_for(bin_dir, PLAYED)
     play(browser, PLAYED, keys[:len(keys) // 2])
-    browser.evaluate("tumblo.lastHint = null; document.getElementById('hint-button').click()")
-    browser.wait_for("tumblo.lastHint", 30)
+    browser.evaluate("document.getElementById('hint-button').click()")
+    browser.wait_for("probe.hints().asked === 1", 30)
     browser.screenshot(os.path.join(out, f"{name}-{theme}.png"))
     if name == "desktop" and theme == "light":
         browser.evaluate("document.getElementById('levels-button').click()")

@@ -1,10 +1,11 @@
 // The board for assistive technology: a grid of the 120 cells over the
-// canvas, each named by what it holds and where, with the cursor's cell as
-// the active one, and a live region that says in one short sentence what a
-// key did. The grid takes the keyboard focus; its cells are not drawn.
+// canvas, each named by what it holds and where (and the hinted stone by
+// its hint), with the cursor's cell as the active one, and a live region
+// that says the core's sentence of what a command did. The grid takes the
+// keyboard focus; its cells are not drawn.
 
 import { CellCode, Grid } from "./contract.js";
-import { t } from "./texts.js";
+import { coreWords, t } from "./texts.js";
 
 const { columns: Columns, rows: Rows } = Grid;
 
@@ -12,13 +13,11 @@ export function cellId(col, row) {
   return `cell-${col}-${row}`;
 }
 
-// What a cell code is, in words: "wall", "empty", "red stone", ...
+// What a cell code is, in the core's words for the tiles.
 export function contentName(code) {
+  const words = coreWords();
   const tile = CellCode.tileOf[code];
-  if (tile === 0) return t("wall");
-  if (code === CellCode.blank) return t("empty");
-  if (tile === 1) return t("unknownStone");
-  return t("stones")[tile - 2];
+  return tile === 1 && code !== CellCode.blank ? words.invisibleStone : words.tiles[tile];
 }
 
 export class BoardAccess {
@@ -43,17 +42,18 @@ export class BoardAccess {
   }
 
   // The grid as `view` shows it, with the active cell at `active` (the
-  // cursor, or the editor's cell).
-  update(view, active) {
+  // cursor, or the editor's cell) and the `hint` on its stone.
+  update(view, active, hint = null) {
     this.grid.setAttribute("aria-label", t(view.editorMode ? "boardWithPalette" : "board"));
     for (let i = 0; i < this.cells.length; ++i) {
       const col = (i % Columns) + 1;
       const row = Math.floor(i / Columns) + 1;
-      let content = contentName(view.picture[i]);
+      let content = contentName(view.board[i]);
       if (!view.editorMode && view.selected && col === view.cursorCol && row === view.cursorRow) {
         content += `, ${t("pickedUp")}`;
       }
-      const label = t("cellLabel", content, col, row);
+      let label = t("cellLabel", content, col, row);
+      if (hint && hint.col === col && hint.row === row) label += `, ${t("hintedCell", hint.right)}`;
       if (label !== this.labels[i]) {
         this.labels[i] = label;
         this.cells[i].setAttribute("aria-label", label);

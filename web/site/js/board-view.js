@@ -102,19 +102,20 @@ export class BoardView {
     return Math.round((length * this.deviceCell) / Cell);
   }
 
-  // The game's picture from a view of the core, with what the page adds:
-  // `hint` (a stone and its direction) and `edit` (the editor's cell).
-  draw(view, { hint = null, edit = null } = {}) {
+  // The game's picture from a view of the core (the editor's cell among
+  // it) in the blink `phase` the page keeps, with the `hint` the page adds
+  // (a stone and its direction); `cells` instead of the view's board.
+  draw(view, { hint = null, phase = 0, cells = view.board } = {}) {
     this.paint({
-      cells: view.picture,
+      cells,
       cursor: view.editorMode ? null : {
         col: view.cursorCol,
         row: view.cursorRow,
-        colour: view.selected && view.phase !== 0 ? BlinkColour : FrameColour,
+        colour: view.selected && phase !== 0 ? BlinkColour : FrameColour,
       },
       palette: view.editorMode ? view.paletteIndex : null,
       hint,
-      edit: view.editorMode ? edit : null,
+      edit: view.editorMode ? view.edit : null,
     });
   }
 

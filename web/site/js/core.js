@@ -1,19 +1,23 @@
 // The game core, built to WebAssembly from the desktop's own sources. Every
-// rule runs there; this wrapper calls it and reads the view each call
-// returns (the picture, the cursor, the counts, the effects, the message
-// and the stages of a key), by the offsets of the generated contract.
+// rule runs there: each call hands the play session one command, and this
+// wrapper reads the view of its outcome (the board and its stages, the
+// effects with the stage each sounds with, the message, the sentence for a
+// screen reader, the counts) by the offsets of the generated contract.
 
 import { CellCode, Files, Grid, Link, LinkError, LinkView, Session, View } from "./contract.js";
 
 const Cells = View.cells;
+const utf8 = new TextDecoder();
 
 export function isStone(code) {
   return code !== CellCode.wall && code !== CellCode.blank;
 }
 
-export async function loadCore() {
-  // tumblo-core.js, loaded by the page before this module, defines TumbloCore.
-  return new Core(await globalThis.TumbloCore());
+// The module, or an error that says it did not come (a script or its
+// WebAssembly that could not be loaded or compiled).
+export async function loadCore(factory = globalThis.TumbloCore) {
+  if (typeof factory !== "function") throw new Error("tumblo-core.js did not load");
+  return new Core(await factory());
 }
 
 class Core {
@@ -25,6 +29,16 @@ class Core {
   pressKey(key) {
     return this.take(this.m._tumblo_press_key(key));
   }
+  tap(col, row) {
+    return this.take(this.m._tumblo_tap(col, row));
+  }
+  swipe(col, row, right) {
+    return this.take(this.m._tumblo_swipe(col, row, right ? 1 : 0));
+  }
+  // One push of a solution: the stone in (col, row), one column over.
+  push({ col, row, right }) {
+    return this.take(this.m._tumblo_push(col, row, right ? 1 : 0));
+  }
   restart() {
     return this.take(this.m._tumblo_restart());
   }
@@ -35,11 +49,33 @@ class Core {
   startBuiltin() {
     return this.take(this.m._tumblo_start_builtin());
   }
+  // A level by its 120 cells, row after row.
+  startCells(cells) {
+    this.hand(cells, Cells);
+    return this.take(this.m._tumblo_start_cells());
+  }
   // The bytes of a level file, read by the core's level reader. More than
   // the core takes are cut to one byte over its limit, which it refuses.
   openBytes(bytes) {
     return this.take(this.m._tumblo_open_bytes(this.hand(bytes, Files.levelLimit + 1)));
   }
+  toggleEditor() {
+    return this.take(this.m._tumblo_toggle_editor());
+  }
+  paintAt(x, y) {
+    return this.take(this.m._tumblo_paint_at(x, y));
+  }
+  // A key in editor mode, by its code and the character it typed; null
+  // for a key the editor does not know.
+  editorKey(keyCode, typed) {
+    const at = this.m._tumblo_editor_key(keyCode, typed);
+    return at ? this.take(at) : null;
+  }
+  // The language of the sentences, by its place among the core's.
+  setLanguage(index) {
+    this.m._tumblo_set_language(index);
+  }
+
   // The session as text to keep (empty in editor mode), and such a text
   // back; the view says `done` when the core took it.
   saveSession() {
@@ -62,18 +98,6 @@ class Core {
     if (bytes.length > Session.maxBytes) bytes = new Uint8Array(0);
     return this.take(this.m._tumblo_restore_session(this.hand(bytes, Session.maxBytes)));
   }
-  moveCursor(col, row) {
-    return this.take(this.m._tumblo_move_cursor(col, row));
-  }
-  toggleEditor() {
-    return this.take(this.m._tumblo_toggle_editor());
-  }
-  paintAt(x, y) {
-    return this.take(this.m._tumblo_paint_at(x, y));
-  }
-  blink() {
-    return this.take(this.m._tumblo_blink());
-  }
   levelFileBytes() {
     const at = this.m._tumblo_level_file_bytes();
     return this.m.HEAPU8.slice(at, at + Files.levelSize);
@@ -90,9 +114,18 @@ class Core {
     });
     const level = levelBytes ? levelBytes.subarray(0, Files.levelSize) : new Uint8Array();
     this.m.HEAPU8.set(level, at + Link.levelBytesAt);
-    const view = this.m._tumblo_link_code(level.length, pushes.length, challenge);
+    return this.code(this.m._tumblo_link_code(level.length, pushes.length, challenge));
+  }
+
+  // The link code of the level played with the pushes that won it last (the
+  // session keeps them, across a reload too) and their count to beat.
+  wonLinkCode() {
+    return this.code(this.m._tumblo_won_link_code());
+  }
+
+  code(view) {
     const length = this.m.HEAP32[(view + LinkView.codeLength) >> 2];
-    return new TextDecoder().decode(this.m.HEAPU8.subarray(view + LinkView.code, view + LinkView.code + length));
+    return utf8.decode(this.m.HEAPU8.subarray(view + LinkView.code, view + LinkView.code + length));
   }
 
   // Reads a link's fragment and, when it holds a level, starts it. Any text
@@ -103,19 +136,14 @@ class Core {
     const view = this.m._tumblo_open_link(this.hand(new TextEncoder().encode(fragment.slice(0, limit)), limit));
     const int = (offset) => this.m.HEAP32[(view + offset) >> 2];
     const error = int(LinkView.error);
-    const solution = [];
-    for (let i = 0; i < int(LinkView.pushCount); ++i) {
-      const push = view + LinkView.pushes + 3 * i;
-      const [col, row, right] = this.m.HEAPU8.subarray(push, push + 3);
-      solution.push({ col, row, right: right === 1 });
-    }
+    const solution = this.pushes(view + LinkView.pushes, int(LinkView.pushCount));
     if (error === LinkError.none) this.view = this.read(this.m._tumblo_view());
     return { error, solution, challenge: int(LinkView.challenge) };
   }
 
   // The cell (col, row) of the board as it stands.
   cell(col, row) {
-    return this.view.picture[(row - 1) * Grid.columns + (col - 1)];
+    return this.view.board[(row - 1) * Grid.columns + (col - 1)];
   }
 
   // Copies at most `limit` bytes into the core's input; returns how many.
@@ -130,12 +158,22 @@ class Core {
     return this.view;
   }
 
+  // Three bytes a push: column, row, 1 for a push to the right.
+  pushes(at, count) {
+    const bytes = this.m.HEAPU8;
+    return Array.from({ length: count }, (_, i) =>
+      ({ col: bytes[at + 3 * i], row: bytes[at + 3 * i + 1], right: bytes[at + 3 * i + 2] === 1 }));
+  }
+
   read(at) {
     const bytes = this.m.HEAPU8;
     const int = (offset) => this.m.HEAP32[(at + offset) >> 2];
     const cells = (offset) => bytes.slice(at + offset, at + offset + Cells);
     const effects = [];
-    for (let i = 0; i < int(View.effectCount); ++i) effects.push(int(View.effects + 4 * i));
+    for (let i = 0; i < int(View.effectCount); ++i) {
+      const effect = View.effects + i * View.effectSize;
+      effects.push({ effect: int(effect + View.effectKind), stage: int(effect + View.effectStage) });
+    }
     const steps = [];
     for (let i = 0; i < int(View.stepCount); ++i) {
       const step = View.steps + i * View.stepSize;
@@ -147,23 +185,26 @@ class Core {
       }
       steps.push({ kind: int(step + View.stepKind), items, board: cells(step + View.stepBoard) });
     }
+    const editCol = int(View.editCol);
     return {
-      picture: cells(View.picture),
-      messagePicture: cells(View.messagePicture),
+      board: cells(View.board),
       before: cells(View.before),
-      phase: int(View.phase),
+      messageBoard: cells(View.messageBoard),
       cursorCol: int(View.cursorCol),
       cursorRow: int(View.cursorRow),
       selected: int(View.selected) === 1,
       editorMode: int(View.editorMode) === 1,
       paletteIndex: int(View.paletteIndex),
+      edit: editCol > 0 ? { col: editCol, row: int(View.editRow) } : null,
       stonesLeft: int(View.stonesLeft),
       pushes: int(View.pushes),
       wonPushes: int(View.wonPushes),
-      undoCount: int(View.undoCount),
+      undoDepth: int(View.undoDepth),
       message: int(View.message),
-      pushed: int(View.pushed) === 1,
       done: int(View.done) === 1,
+      pushed: int(View.pushed) === 1,
+      won: int(View.won) === 1,
+      sentence: utf8.decode(bytes.subarray(at + View.sentence, at + View.sentence + int(View.sentenceLength))),
       effects,
       steps,
     };

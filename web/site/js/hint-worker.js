@@ -1,49 +1,51 @@
-// The hint's search, away from the page: the solver built to WebAssembly
-// finds a shortest way to clear the board it is sent and answers with its
-// first push. The same module makes levels: the level of a day, and fresh
-// ones of a difficulty. The page sends the answers' layouts from its
-// contract.
+// The solver's worker, away from the page: the solver built to WebAssembly
+// finds a shortest way to clear a board and answers with its first push;
+// the same module makes levels, the level of a day and fresh ones. The page
+// talks to it in the messages of solver-messages.js, and both read the
+// module's answers by the layouts of the contract. Questions are answered
+// one after another, in the order they came; a question the page no longer
+// wants ends with the worker (see solver-client.js).
 //
-// The search runs in slices of SlicePositions positions, each a call of its
+// A search runs in slices of SlicePositions positions, each a call of its
 // own: the engine first runs new WebAssembly unoptimised and replaces a
 // function by its optimised code only when the function is called anew, so
-// one long call would run the whole search unoptimised. A worker started
-// ahead of the first question searches its board a little, long enough
-// for the engine to start optimising, and drops that search.
-/* global importScripts, TumbloHint */
-importScripts("../tumblo-hint.js");
+// one long call would run the whole search unoptimised. The slices follow
+// each other without handing the thread back to the engine: a search that
+// looked at its messages between slices took half as long again.
+
+import TumbloHint from "./tumblo-hint.js";
+import { HintAnswer, MadeLevel, View } from "./contract.js";
+import { Ask, Reply, Status } from "./solver-messages.js";
 
 const SlicePositions = 20000;
 const WarmPositions = 200000;
 
-const ready = TumbloHint({ locateFile: (name) => `../${name}` });
+// The module, and where its board lies in its memory (the same for every
+// search), asked once.
+const ready = TumbloHint().then((module) => Object.assign(module, { boardAt: module._hint_board() }));
 
-onmessage = async (event) => {
-  if (event.data.kind === "make") {
-    postMessage(await make(event.data));
-    return;
-  }
-  const { id, board, layout, warm } = event.data;
-  const solver = await ready;
-  solver.HEAPU8.set(board, solver._hint_board());
+function answer(question, fields) {
+  postMessage({ type: Reply.answer, id: question.id, ...fields });
+}
+
+const status = { [HintAnswer.solved]: Status.solved, [HintAnswer.unsolvable]: Status.unsolvable };
+
+function search(solver, question) {
+  solver.HEAPU8.set(question.board, solver.boardAt);
   const started = performance.now();
   solver._hint_start();
-  if (warm) {
-    for (let made = 0; made < WarmPositions; made += SlicePositions) {
-      if (solver._hint_step(SlicePositions)) return;
-    }
-    solver._hint_stop();
-    return;
-  }
   let at = 0;
-  while (!(at = solver._hint_step(SlicePositions))) {
-    // Nothing to wait for: each slice returns to the engine.
+  for (let made = 0; !(at = solver._hint_step(SlicePositions));) {
+    made += SlicePositions;
+    if (question.type === Ask.warm && made >= WarmPositions) {
+      solver._hint_stop();
+      return;
+    }
   }
-  const field = (name) => solver.HEAP32[(at + layout[name]) >> 2];
-  const status = field("status");
-  postMessage({
-    id,
-    status: { [layout.solved]: "solved", [layout.unsolvable]: "unsolvable" }[status] ?? "limit",
+  if (question.type === Ask.warm) return;
+  const field = (name) => solver.HEAP32[(at + HintAnswer[name]) >> 2];
+  answer(question, {
+    status: status[field("status")] ?? Status.limit,
     pushes: field("pushes"),
     col: field("col"),
     row: field("row"),
@@ -53,26 +55,36 @@ onmessage = async (event) => {
     // The module's memory, which only grows: the most this search took.
     megabytes: solver.HEAPU8.byteLength / (1 << 20),
   });
-};
-
-// { id, daily: [year, month, day] } or { id, fresh: [difficulty, seed] }:
-// the level, its par and a shortest solution, or null when none was made.
-async function make({ id, daily, fresh, layout }) {
-  const module = await ready;
-  const started = performance.now();
-  const at = daily ? module._hint_daily(...daily) : module._hint_fresh(fresh[0], fresh[1] >>> 0);
-  const field = (name) => module.HEAP32[(at + layout[name]) >> 2];
-  if (field("status") !== layout.made) return { id, level: null };
-  const par = field("par");
-  const cells = module.HEAPU8.slice(at + layout.cells, at + layout.cells + layout.cellCount);
-  const solution = [];
-  for (let i = 0; i < par; ++i) {
-    const push = at + layout.pushes + 3 * i;
-    solution.push({ col: module.HEAPU8[push], row: module.HEAPU8[push + 1], right: module.HEAPU8[push + 2] === 1 });
-  }
-  return {
-    id,
-    level: { cells, par, solution, weekday: field("weekday"), seed: field("seed") >>> 0 },
-    milliseconds: performance.now() - started,
-  };
 }
+
+// The level of a day or a fresh one, the level, its par and a shortest
+// solution, or null when none was made.
+function make(module, question) {
+  const started = performance.now();
+  const at = question.type === Ask.daily ? module._hint_daily(...question.date)
+    : module._hint_fresh(question.difficulty, question.seed >>> 0);
+  const field = (name) => module.HEAP32[(at + MadeLevel[name]) >> 2];
+  let level = null;
+  if (field("status") === MadeLevel.made) {
+    const par = field("par");
+    const cells = module.HEAPU8.slice(at + MadeLevel.cells, at + MadeLevel.cells + View.cells);
+    const solution = [];
+    for (let i = 0; i < par; ++i) {
+      const push = at + MadeLevel.pushes + 3 * i;
+      solution.push({ col: module.HEAPU8[push], row: module.HEAPU8[push + 1], right: module.HEAPU8[push + 2] === 1 });
+    }
+    level = { cells, par, solution, weekday: field("weekday"), seed: field("seed") >>> 0 };
+  }
+  answer(question, { level, milliseconds: performance.now() - started });
+}
+
+// Each question once the module is there, in the order they came.
+let queue = ready;
+onmessage = (event) => {
+  const question = event.data;
+  queue = queue.then((module) => {
+    if (question.type === Ask.daily || question.type === Ask.fresh) make(module, question);
+    else search(module, question);
+    return module;
+  });
+};

@@ -1,10 +1,12 @@
 // Shows the stages of a key one after another, as the core reports them: the
 // picked-up stone slides one column and drops, stones fall row by row,
-// dissolving stones flash and vanish, each round of a chain in turn with its
-// sound. Only what is drawn moves: the game itself is already where the
-// key left it, and the last picture is the one drawn without motion.
+// dissolving stones flash and vanish, each round of a chain in turn. Each
+// effect sounds as the stage the core tagged it with begins; those tagged
+// past the last stage once the motion is over, however it ends. Only what
+// is drawn moves: the game itself is already where the key left it, and
+// the last picture is the one drawn without motion.
 
-import { Effect, Grid, StepKind } from "./contract.js";
+import { Grid, StepKind } from "./contract.js";
 
 const { columns: Columns } = Grid;
 
@@ -67,6 +69,13 @@ function sceneAt(stage, t) {
   return { cells: stage.cells, movers };
 }
 
+// The effects of `view` that sound as stage `index` begins; the last index
+// (past every stage) takes all that are left.
+export function effectsAt(view, index, stages) {
+  const last = index >= stages;
+  return view.effects.filter((e) => (last ? e.stage >= stages : e.stage === index)).map((e) => e.effect);
+}
+
 export class Motion {
   // `paint(scene)` draws a scene, `sound(effect)` starts an effect,
   // `now()` and `frame(callback)` keep the time (the browser's by default).
@@ -76,7 +85,7 @@ export class Motion {
     this.now = now;
     this.frame = frame;
     this.playing = null;
-    this.played = []; // the kinds of the stages shown, for the tests
+    this.played = []; // the kinds of the stages shown of the last key
     this.frameTimes = []; // milliseconds each frame took to draw
   }
 
@@ -90,19 +99,25 @@ export class Motion {
   play(view, cursor) {
     this.finish();
     const stages = stagesOf(view);
-    if (stages.length === 0) return Promise.resolve();
+    this.played = [];
+    if (stages.length === 0) {
+      for (const effect of new Set(effectsAt(view, 0, 0))) this.sound(effect);
+      return Promise.resolve();
+    }
     return new Promise((resolve) => {
-      this.playing = { stages, index: -1, start: 0, resolve, cursor };
-      this.played = [];
+      this.playing = { view, stages, index: -1, start: 0, resolve, cursor };
       this.frame(() => this.tick());
     });
   }
 
-  // Ends the motion at once; the caller draws the picture at rest.
+  // Ends the motion at once, with the sounds of its end; the caller draws
+  // the picture at rest.
   finish() {
     const playing = this.playing;
     if (!playing) return;
     this.playing = null;
+    const count = playing.stages.length;
+    for (const effect of new Set(effectsAt(playing.view, count, count))) this.sound(effect);
     playing.resolve();
   }
 
@@ -119,7 +134,8 @@ export class Motion {
       }
       const stage = playing.stages[playing.index];
       this.played.push(stage.kind);
-      if (stage.kind === StepKind.dissolve) this.sound(Effect.solve);
+      const count = playing.stages.length;
+      for (const effect of new Set(effectsAt(playing.view, playing.index, count))) this.sound(effect);
     }
     const stage = playing.stages[playing.index];
     const scene = sceneAt(stage, Math.min(1, (now - playing.start) / stage.duration));

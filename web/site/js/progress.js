@@ -33,6 +33,11 @@ export function checkedBest(best) {
 
 export class Progress {
   constructor() {
+    this.reload();
+  }
+
+  // What the browser keeps now (after a progress file was merged into it).
+  reload() {
     this.data = { best: record(), last: null };
     const stored = readStored("progress") ?? this.older();
     if (stored && typeof stored === "object") {

@@ -1,4 +1,4 @@
-#include "editor/editor.h"
+#include "game/editor_mode.h"
 
 #include "game/geometry.h"
 
@@ -14,41 +14,30 @@ void toggleEditor(GameState& state, GameHost& host) {
     host.redraw(state.Board);
 }
 
-std::optional<int> paletteEntryAt(int x, int y) {
+PaintResult paintAt(GameState& state, GameHost& host, int x, int y) {
+    PaintResult result;
+    if (!state.EditorMode) {
+        return result;
+    }
     for (int i = 0; i < PaletteEntries; ++i) {
         if (x >= PaletteLeft && x <= PaletteLeft + CellSize && y >= PalettePitch * i &&
             y <= PalettePitch * i + CellSize) {
-            return i;
+            state.PaletteIndex = i;
+            result.chosenTile = i;
+            host.redraw(state.Board);
         }
     }
-    return std::nullopt;
-}
-
-std::vector<Cell> cellsAt(int x, int y) {
-    std::vector<Cell> cells;
     for (int row = 1; row <= Rows; ++row) {
         for (int col = 1; col <= Columns; ++col) {
             if (x >= (col - 1) * CellSize && x <= col * CellSize && y >= (row - 1) * CellSize &&
                 y <= row * CellSize) {
-                cells.push_back({col, row});
+                state.Board.at(col, row) = codeOfTile(state.PaletteIndex);
+                result.painted.push_back({col, row});
+                host.redraw(state.Board);
             }
         }
     }
-    return cells;
-}
-
-void paintAt(GameState& state, GameHost& host, int x, int y) {
-    if (!state.EditorMode) {
-        return;
-    }
-    if (const std::optional<int> entry = paletteEntryAt(x, y)) {
-        state.PaletteIndex = *entry;
-        host.redraw(state.Board);
-    }
-    for (const Cell& cell : cellsAt(x, y)) {
-        state.Board.at(cell.col, cell.row) = codeOfTile(state.PaletteIndex);
-        host.redraw(state.Board);
-    }
+    return result;
 }
 
 } // namespace tumblo

@@ -4,7 +4,6 @@
 #include "game/game_state.h"
 #include "game/key_report.h"
 
-#include <optional>
 #include <vector>
 
 namespace tumblo {
@@ -14,14 +13,17 @@ namespace tumblo {
 // pushed afterwards as the picked-up stone. Redraws either way.
 void toggleEditor(GameState& state, GameHost& host);
 
+// What a press in editor mode did: the palette entry it picked (-1: none)
+// and the cells it painted, in the order painted.
+struct PaintResult {
+    int chosenTile = -1;
+    std::vector<Cell> painted;
+};
+
 // A mouse press at (x, y) of the drawing area, any button: picks a palette
 // entry or paints the cells under the point (bounds inclusive, so a press on
-// a line paints both cells). Nothing outside editor mode.
-void paintAt(GameState& state, GameHost& host, int x, int y);
-
-// What a press at (x, y) hits: the palette entry, and the cells in the order
-// paintAt paints them (none, one, two on a line, four where lines cross).
-std::optional<int> paletteEntryAt(int x, int y);
-std::vector<Cell> cellsAt(int x, int y);
+// a line paints both cells), with a redraw after each. Nothing outside
+// editor mode.
+PaintResult paintAt(GameState& state, GameHost& host, int x, int y);
 
 } // namespace tumblo
